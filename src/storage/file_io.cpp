@@ -1,0 +1,120 @@
+#include "storage/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace corvella {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Reason(int err) { return std::strerror(err); }
+
+std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+
+// write(2) until all bytes are out; false with errno set on failure.
+bool WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& folder, const std::string& name) {
+  std::error_code ec;
+  fs::path path = folder / name;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+std::string CheckPlainName(const std::string& name) {
+  if (name.empty()) return "the name is empty";
+  if (name == "." || name == "..") return "the name is not a file name";
+  if (name.find_first_of(std::string("/\\\0", 3)) != std::string::npos)
+    return "the name may not contain / or \\";
+  return {};
+}
+
+Result WriteFileReplacing(const fs::path& folder, const std::string& name,
+                          const std::string& bytes) {
+  if (std::string why = CheckPlainName(name); !why.empty())
+    return Result::Fail("Could not save " + Quoted(name) + ": " + why + ".");
+  fs::path target = folder / name;
+  std::string temp = (folder / ("." + name + ".XXXXXX")).string();
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) return Result::Fail("Could not save " + Quoted(name) + ": " + Reason(errno) + ".");
+
+  // Keep the permissions a user gave the old file; new files get the usual ones.
+  struct stat old_stat {};
+  mode_t mode = 0666;
+  if (::stat(target.c_str(), &old_stat) == 0) {
+    mode = old_stat.st_mode & 07777;
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode &= ~mask;
+  }
+
+  bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fchmod(fd, mode) == 0 &&
+                 ::fsync(fd) == 0;
+  int err = errno;
+  if (::close(fd) != 0 && written) {
+    written = false;
+    err = errno;
+  }
+  if (written && ::rename(temp.c_str(), target.c_str()) != 0) {
+    written = false;
+    err = errno;
+  }
+  if (!written) {
+    ::unlink(temp.c_str());
+    return Result::Fail("Could not save " + Quoted(name) + ": " + Reason(err) + ".");
+  }
+  return Result::Ok();
+}
+
+Result DeleteFileIn(const fs::path& folder, const std::string& name) {
+  if (std::string why = CheckPlainName(name); !why.empty())
+    return Result::Fail("Could not delete " + Quoted(name) + ": " + why + ".");
+  if (::unlink((folder / name).c_str()) != 0)
+    return Result::Fail("Could not delete " + Quoted(name) + ": " + Reason(errno) + ".");
+  return Result::Ok();
+}
+
+std::vector<std::string> ListFilesEndingWith(const fs::path& folder, const std::string& suffix) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code type_ec;
+    if (!it->is_regular_file(type_ec)) continue;
+    std::string name = it->path().filename().string();
+    if (name.size() >= suffix.size() &&
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+      names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace corvella

@@ -1,0 +1,41 @@
+#pragma once
+
+// Whole-file reads and safe whole-file writes in a working folder. Every file
+// is addressed by a plain name inside the folder.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvella {
+
+// What a save or delete tells its caller: empty error means it worked.
+struct Result {
+  std::string error;
+
+  bool ok() const { return error.empty(); }
+  static Result Ok() { return {}; }
+  static Result Fail(std::string message) { return {std::move(message)}; }
+};
+
+// The bytes of the file, or nullopt when it cannot be opened or read.
+std::optional<std::string> ReadFile(const std::filesystem::path& folder, const std::string& name);
+
+// Writes the bytes to a temporary file beside the target, flushes it, then
+// renames it over the target. On any failure the old file is untouched and
+// the temporary file is removed.
+Result WriteFileReplacing(const std::filesystem::path& folder, const std::string& name,
+                          const std::string& bytes);
+
+// Refuses names that would leave the folder: a path separator, a NUL byte,
+// "." or "..", and the empty name. Returns the reason, or empty when fine.
+std::string CheckPlainName(const std::string& name);
+
+Result DeleteFileIn(const std::filesystem::path& folder, const std::string& name);
+
+// Names of the regular files in the folder ending in the suffix, sorted by bytes.
+std::vector<std::string> ListFilesEndingWith(const std::filesystem::path& folder,
+                                             const std::string& suffix);
+
+}  // namespace corvella

@@ -1,0 +1,40 @@
+#pragma once
+
+// Menu bar files: <name>.dat in the working folder, 11 quoted records per menu
+// (the name, then each entry with its 8 descriptions).
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/menu_bar.h"
+#include "storage/file_io.h"
+
+namespace corvella {
+
+inline constexpr const char* kMenuBarExtension = ".dat";
+
+// The file's bytes for menus 1..MenuCount.
+std::string MenuBarFileText(const MenuBar& bar);
+
+// Reads menus from the bytes into places 1.. and sets MenuCount, under the
+// load-until-failure rule: a menu cut short is read into its place but not counted.
+void ReadMenuBar(std::string_view bytes, MenuBar& bar);
+
+// Writes the bar to fileNameTxt + ".dat". On success fileName becomes that
+// name; on failure nothing changes and the result says why.
+Result SaveMenu2Disk(const std::filesystem::path& folder, const std::string& fileNameTxt,
+                     const MenuBar& bar, std::string& fileName);
+
+// Loads currentFile into the bar (which the caller has reset); silent when
+// the file cannot be read. fileName becomes currentFile.
+void GetFromDisk(const std::filesystem::path& folder, const std::string& currentFile,
+                 MenuBar& bar, std::string& fileName);
+
+// The text before the first ".".
+std::string BaseName(const std::string& file);
+
+std::vector<std::string> ListMenuBarFiles(const std::filesystem::path& folder);
+
+}  // namespace corvella

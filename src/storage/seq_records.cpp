@@ -1,0 +1,95 @@
+#include "storage/seq_records.h"
+
+namespace corvella {
+
+namespace {
+
+constexpr char kQuote = '"';
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+void WriteRecord(std::string& out, std::initializer_list<std::string_view> fields) {
+  bool first = true;
+  for (std::string_view field : fields) {
+    if (!first) out += ',';
+    first = false;
+    out += kQuote;
+    for (char c : field) {
+      if (c == kQuote) out += kQuote;
+      out += c;
+    }
+    out += kQuote;
+  }
+  out += kLineEnd;
+}
+
+void PrintLine(std::string& out, std::string_view text) {
+  out += text;
+  out += kLineEnd;
+}
+
+bool RecordReader::AtLineEnd() const {
+  return pos_ < bytes_.size() && (bytes_[pos_] == '\r' || bytes_[pos_] == '\n');
+}
+
+void RecordReader::SkipLineEnd() {
+  if (pos_ < bytes_.size() && bytes_[pos_] == '\r') ++pos_;
+  if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+}
+
+// After a quoted field: everything up to the next comma or line end is dropped.
+void RecordReader::SkipPastDelimiter() {
+  while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !AtLineEnd()) ++pos_;
+  if (pos_ < bytes_.size() && bytes_[pos_] == ',')
+    ++pos_;
+  else
+    SkipLineEnd();
+}
+
+std::optional<std::string> RecordReader::InputField() {
+  while (pos_ < bytes_.size() && IsBlank(bytes_[pos_])) ++pos_;
+  if (AtEnd()) return std::nullopt;
+
+  std::string field;
+  if (bytes_[pos_] == kQuote) {
+    ++pos_;
+    while (pos_ < bytes_.size()) {
+      char c = bytes_[pos_++];
+      if (c != kQuote) {
+        field += c;
+      } else if (pos_ < bytes_.size() && bytes_[pos_] == kQuote) {
+        field += kQuote;  // a doubled quote stands for one quote
+        ++pos_;
+      } else {
+        break;
+      }
+    }
+    SkipPastDelimiter();
+    return field;
+  }
+
+  // Unquoted: up to the next comma or line end, trailing blanks dropped.
+  std::size_t start = pos_;
+  while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !AtLineEnd()) ++pos_;
+  std::size_t end = pos_;
+  while (end > start && IsBlank(bytes_[end - 1])) --end;
+  field.assign(bytes_.substr(start, end - start));
+  if (pos_ < bytes_.size() && bytes_[pos_] == ',')
+    ++pos_;
+  else
+    SkipLineEnd();
+  return field;
+}
+
+std::optional<std::string> RecordReader::LineInput() {
+  if (AtEnd()) return std::nullopt;
+  std::size_t start = pos_;
+  while (pos_ < bytes_.size() && !AtLineEnd()) ++pos_;
+  std::string line(bytes_.substr(start, pos_ - start));
+  SkipLineEnd();
+  return line;
+}
+
+}  // namespace corvella
