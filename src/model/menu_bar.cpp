@@ -61,8 +61,7 @@ void MenuBar::ShowDescriptions(int e) {
 
 void MenuBar::StoreDescriptions() {
   MenuRecord& menu = Menus(CurrentMenu);
-  for (int n = 1; n <= kDescriptions; ++n)
-    menu.Description(CurrentItem, n) = Page.Description(n);
+  for (int n = 1; n <= kDescriptions; ++n) menu.Description(CurrentItem, n) = Page.Description(n);
 }
 
 bool MenuBar::NextMenu() {
@@ -117,7 +116,8 @@ void MenuBar::ExchangeItems(int c, int other) {
   menu.Item(c) = menu.Item(other);
   for (int n = 1; n <= kDescriptions; ++n) menu.Description(c, n) = menu.Description(other, n);
   menu.Item(other) = SwapRecord.Item(c);
-  for (int n = 1; n <= kDescriptions; ++n) menu.Description(other, n) = SwapRecord.Description(c, n);
+  for (int n = 1; n <= kDescriptions; ++n)
+    menu.Description(other, n) = SwapRecord.Description(c, n);
 }
 
 bool MenuBar::MoveItemUp() {

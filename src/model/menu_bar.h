@@ -11,10 +11,10 @@
 
 namespace corvella {
 
-inline constexpr int kMenuPlaces = 9;      // 8 menus plus the scratch place 9
+inline constexpr int kMenuPlaces = 9;  // 8 menus plus the scratch place 9
 inline constexpr int kMaxMenus = 8;
-inline constexpr int kItemPlaces = 12;     // 11 and 12 exist but always stay empty
-inline constexpr int kEntries = 10;        // entries shown on the page
+inline constexpr int kItemPlaces = 12;  // 11 and 12 exist but always stay empty
+inline constexpr int kEntries = 10;     // entries shown on the page
 inline constexpr int kDescriptions = 8;
 
 // Lengths of the typing fields; the records themselves hold any length.

@@ -76,8 +76,8 @@ Result WriteFileReplacing(const fs::path& folder, const std::string& name,
     mode &= ~mask;
   }
 
-  bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fchmod(fd, mode) == 0 &&
-                 ::fsync(fd) == 0;
+  bool written =
+      WriteAll(fd, bytes.data(), bytes.size()) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
   int err = errno;
   if (::close(fd) != 0 && written) {
     written = false;

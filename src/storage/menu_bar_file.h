@@ -29,8 +29,8 @@ Result SaveMenu2Disk(const std::filesystem::path& folder, const std::string& fil
 
 // Loads currentFile into the bar (which the caller has reset); silent when
 // the file cannot be read. fileName becomes currentFile.
-void GetFromDisk(const std::filesystem::path& folder, const std::string& currentFile,
-                 MenuBar& bar, std::string& fileName);
+void GetFromDisk(const std::filesystem::path& folder, const std::string& currentFile, MenuBar& bar,
+                 std::string& fileName);
 
 // The text before the first ".".
 std::string BaseName(const std::string& file);

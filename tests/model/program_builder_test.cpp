@@ -33,8 +33,8 @@ TEST(ProgramBuilder, WorkedExampleAllThreeForms) {
   const std::string sep = "\xA8";
   EXPECT_EQ(BuildMatrixProgram(bar),
             ":():Prgm:[[\"Alg\",\"Calc\"][\"Solve" + sep + "solve(x=1,x)" + Repeat(sep, 7) +
-                "\",\"Deriv" + sep + "d(x^2,x)" + Repeat(sep, 7) + "\"][\"Factor" +
-                Repeat(sep, 8) + "\",\"\"]" + Repeat("[\"\",\"\"]", 9) +
+                "\",\"Deriv" + sep + "d(x^2,x)" + Repeat(sep, 7) + "\"][\"Factor" + Repeat(sep, 8) +
+                "\",\"\"]" + Repeat("[\"\",\"\"]", 9) +
                 "]\xBBtemplib:convlib(templib):DelVar templib:DispHome:EndPrgm");
   EXPECT_EQ(BuildCustomProgram(bar),
             ":():Prgm:Custom:Title\"Alg\":Item\"Solve\":Item\"Factor\":Title\"Calc\":"
