@@ -22,6 +22,7 @@ void PrintLine(std::string& out, std::string_view text);
 class RecordReader {
  public:
   explicit RecordReader(std::string_view bytes) : bytes_(bytes) {}
+  // The reader keeps a view: it must not outlive its bytes.
 
   // The next field, crossing line ends; nullopt is a read past the end.
   std::optional<std::string> InputField();
