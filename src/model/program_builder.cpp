@@ -1,5 +1,8 @@
 #include "model/program_builder.h"
 
+#include <cstring>
+#include <string_view>
+
 namespace corvella {
 
 namespace {
@@ -9,119 +12,150 @@ constexpr char kSeparator = '\xA8';  // between an entry and its descriptions in
 constexpr int kMatrixRows = 11;      // one more than the entries: the last row reads place 11
 constexpr std::size_t kStandardItemLength = 18;
 
-void AppendQuoted(std::string& out, const std::string& text) {
-  out += kQuote;
-  out += text;
-  out += kQuote;
+// Each form is emitted twice: once into a counter for the exact size, then
+// into a buffer of that size. Rebuilding after every focus change stays cheap
+// because no piece is appended with a capacity check or a reallocation.
+class Counter {
+ public:
+  void Put(char) { ++size_; }
+  void Put(std::string_view text) { size_ += text.size(); }
+  std::size_t size() const { return size_; }
+
+ private:
+  std::size_t size_ = 0;
+};
+
+class Writer {
+ public:
+  explicit Writer(char* at) : at_(at) {}
+  void Put(char c) { *at_++ = c; }
+  void Put(std::string_view text) {
+    std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
+  }
+
+ private:
+  char* at_;
+};
+
+template <class Out>
+void PutQuoted(Out& out, std::string_view text) {
+  out.Put(kQuote);
+  out.Put(text);
+  out.Put(kQuote);
 }
 
-// A rough size so that a full bar is built without reallocating.
-std::size_t EstimateSize(const MenuBar& bar) {
-  std::size_t size = 128;
+// The label of an entry: the menu's letter and the entry's number ("a1", "h10").
+template <class Out>
+void PutLabel(Out& out, int m, int e) {
+  out.Put(static_cast<char>('a' + m - 1));
+  if (e >= 10) out.Put(static_cast<char>('0' + e / 10));
+  out.Put(static_cast<char>('0' + e % 10));
+}
+
+template <class Out>
+void EmitMatrix(const MenuBar& bar, Out& out) {
+  out.Put(":():Prgm:[[");
+  for (int m = 1; m <= bar.MenuCount; ++m) {
+    if (m > 1) out.Put(',');
+    PutQuoted(out, bar.Menus(m).Title);
+  }
+  out.Put(']');
+  for (int e = 1; e <= kMatrixRows; ++e) {
+    out.Put('[');
+    for (int m = 1; m <= bar.MenuCount; ++m) {
+      const MenuRecord& menu = bar.Menus(m);
+      const std::string& item = menu.Item(e);
+      out.Put(kQuote);
+      if (!item.empty()) {
+        out.Put(item);
+        for (int n = 1; n <= kDescriptions; ++n) {
+          out.Put(kSeparator);
+          // Place 11 has no descriptions of its own (and its entry stays empty).
+          if (e <= kEntries) out.Put(menu.Description(e, n));
+        }
+      }
+      out.Put(kQuote);
+      if (m < bar.MenuCount) out.Put(',');
+    }
+    out.Put(']');
+  }
+  out.Put("]\xBBtemplib:convlib(templib):DelVar templib:DispHome:EndPrgm");
+}
+
+template <class Out>
+void EmitCustom(const MenuBar& bar, Out& out) {
+  out.Put(":():Prgm:Custom:");
   for (int m = 1; m <= bar.MenuCount; ++m) {
     const MenuRecord& menu = bar.Menus(m);
-    size += menu.Title.size() + 16;
+    out.Put("Title");
+    PutQuoted(out, menu.Title);
+    out.Put(':');
     for (int e = 1; e <= kEntries; ++e) {
-      size += menu.Item(e).size() + 24;
-      for (int n = 1; n <= kDescriptions; ++n) size += menu.Description(e, n).size() + 1;
+      std::string_view item = menu.Item(e);
+      if (item.empty()) continue;
+      out.Put("Item");
+      PutQuoted(out, item.substr(0, kStandardItemLength));
+      out.Put(':');
     }
   }
-  return size;
+  out.Put("EndCustm:CustmOn:EndPrgm");
 }
 
-char MenuLetter(int m) { return static_cast<char>('a' + m - 1); }
+template <class Out>
+void EmitToolbar(const MenuBar& bar, Out& out) {
+  out.Put(":():Prgm:Local ins:Define ins(txt)=Prgm:main\\sendtext(txt):EndPrgm:Toolbar:");
+  for (int m = 1; m <= bar.MenuCount; ++m) {
+    const MenuRecord& menu = bar.Menus(m);
+    out.Put("Title");
+    PutQuoted(out, menu.Title);
+    out.Put(':');
+    for (int e = 1; e <= kEntries; ++e) {
+      if (menu.Item(e).empty()) continue;
+      out.Put("Item");
+      PutQuoted(out, menu.Item(e));
+      out.Put(',');
+      PutLabel(out, m, e);
+      out.Put(':');
+    }
+  }
+  out.Put("EndTBar:Return:");
+  for (int m = 1; m <= bar.MenuCount; ++m) {
+    const MenuRecord& menu = bar.Menus(m);
+    for (int e = 1; e <= kEntries; ++e) {
+      if (menu.Item(e).empty()) continue;
+      out.Put("Lbl ");
+      PutLabel(out, m, e);
+      out.Put(":ins(");
+      PutQuoted(out, menu.Description(e, 1));
+      out.Put("):return:");
+    }
+  }
+  out.Put("EndPrgm");
+}
+
+template <void (*Emit)(const MenuBar&, Counter&), void (*Fill)(const MenuBar&, Writer&)>
+std::string Build(const MenuBar& bar) {
+  Counter counter;
+  Emit(bar, counter);
+  std::string text(counter.size(), '\0');
+  Writer writer(text.data());
+  Fill(bar, writer);
+  return text;
+}
 
 }  // namespace
 
 std::string BuildMatrixProgram(const MenuBar& bar) {
-  std::string out;
-  out.reserve(EstimateSize(bar));
-  out += ":():Prgm:[[";
-  for (int m = 1; m <= bar.MenuCount; ++m) {
-    if (m > 1) out += ',';
-    AppendQuoted(out, bar.Menus(m).Title);
-  }
-  out += ']';
-  for (int e = 1; e <= kMatrixRows; ++e) {
-    out += '[';
-    for (int m = 1; m <= bar.MenuCount; ++m) {
-      const MenuRecord& menu = bar.Menus(m);
-      const std::string& item = menu.Item(e);
-      out += kQuote;
-      if (!item.empty()) {
-        out += item;
-        for (int n = 1; n <= kDescriptions; ++n) {
-          out += kSeparator;
-          // Place 11 has no descriptions of its own (and its entry stays empty).
-          if (e <= kEntries) out += menu.Description(e, n);
-        }
-      }
-      out += kQuote;
-      if (m < bar.MenuCount) out += ',';
-    }
-    out += ']';
-  }
-  out += "]\xBBtemplib:convlib(templib):DelVar templib:DispHome:EndPrgm";
-  return out;
+  return Build<EmitMatrix<Counter>, EmitMatrix<Writer>>(bar);
 }
 
 std::string BuildCustomProgram(const MenuBar& bar) {
-  std::string out;
-  out.reserve(EstimateSize(bar));
-  out += ":():Prgm:Custom:";
-  for (int m = 1; m <= bar.MenuCount; ++m) {
-    const MenuRecord& menu = bar.Menus(m);
-    out += "Title";
-    AppendQuoted(out, menu.Title);
-    out += ':';
-    for (int e = 1; e <= kEntries; ++e) {
-      const std::string& item = menu.Item(e);
-      if (item.empty()) continue;
-      out += "Item";
-      out += kQuote;
-      out.append(item, 0, kStandardItemLength);
-      out += kQuote;
-      out += ':';
-    }
-  }
-  out += "EndCustm:CustmOn:EndPrgm";
-  return out;
+  return Build<EmitCustom<Counter>, EmitCustom<Writer>>(bar);
 }
 
 std::string BuildToolbarProgram(const MenuBar& bar) {
-  std::string out;
-  out.reserve(EstimateSize(bar));
-  out += ":():Prgm:Local ins:Define ins(txt)=Prgm:main\\sendtext(txt):EndPrgm:Toolbar:";
-  for (int m = 1; m <= bar.MenuCount; ++m) {
-    const MenuRecord& menu = bar.Menus(m);
-    out += "Title";
-    AppendQuoted(out, menu.Title);
-    out += ':';
-    for (int e = 1; e <= kEntries; ++e) {
-      if (menu.Item(e).empty()) continue;
-      out += "Item";
-      AppendQuoted(out, menu.Item(e));
-      out += ',';
-      out += MenuLetter(m);
-      out += std::to_string(e);
-      out += ':';
-    }
-  }
-  out += "EndTBar:Return:";
-  for (int m = 1; m <= bar.MenuCount; ++m) {
-    const MenuRecord& menu = bar.Menus(m);
-    for (int e = 1; e <= kEntries; ++e) {
-      if (menu.Item(e).empty()) continue;
-      out += "Lbl ";
-      out += MenuLetter(m);
-      out += std::to_string(e);
-      out += ":ins(";
-      AppendQuoted(out, menu.Description(e, 1));
-      out += "):return:";
-    }
-  }
-  out += "EndPrgm";
-  return out;
+  return Build<EmitToolbar<Counter>, EmitToolbar<Writer>>(bar);
 }
 
 std::string BuildProgram(const MenuBar& bar, ProgramForm form) {
