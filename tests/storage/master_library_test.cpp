@@ -1,0 +1,322 @@
+#include "storage/master_library.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "file_size_limit.h"
+#include "temp_folder.h"
+
+namespace corvella {
+namespace {
+
+using Rows = std::vector<std::string>;
+using testing_files::FileSizeLimit;
+using testing_files::TempFolder;
+
+// A bar whose current entry is `name` with descriptions "<name>.1" .. "<name>.8".
+void MakeCurrent(MenuBar& bar, const std::string& name) {
+  bar.CurrentMenu = 1;
+  bar.CurrentItem = 3;
+  bar.Menus(1).Title = "Alg";
+  bar.Menus(1).Item(3) = name;
+  for (int n = 1; n <= kDescriptions; ++n)
+    bar.Menus(1).Description(3, n) = name + "." + std::to_string(n);
+}
+
+void Add(MasterLibrary& library, const std::string& name) {
+  MenuBar bar;
+  MakeCurrent(bar, name);
+  ASSERT_TRUE(library.AddToMaster(bar)) << name;
+}
+
+std::string Record(const std::string& name, int descriptions) {
+  std::string line = "\"" + name + "\"";
+  for (int n = 1; n <= descriptions; ++n) line += ",\"" + name + "." + std::to_string(n) + "\"";
+  return line + "\r\n";
+}
+
+std::vector<std::string> Names(const MasterLibrary& library) {
+  std::vector<std::string> names;
+  for (int p = 1; p <= library.MasterListCount; ++p) names.push_back(library.MasterItems(p).Name);
+  return names;
+}
+
+TEST(MasterLibrary, FindMasterItemMatchesExactlyAndFindsTheLowerPlace) {
+  MasterLibrary library;
+  ReadMaster(Record("Solve", 8) + Record("solve", 8) + Record("Solve", 8), library);
+  ASSERT_EQ(library.MasterListCount, 3);
+  EXPECT_EQ(library.FindMasterItem("Solve"), 1);
+  EXPECT_EQ(library.FindMasterItem("solve"), 2);
+  EXPECT_EQ(library.FindMasterItem("Solv"), 0);
+  EXPECT_EQ(library.FindMasterItem(""), 0);
+}
+
+TEST(MasterLibrary, AddCopiesTheCurrentEntryOnce) {
+  MasterLibrary library;
+  MenuBar bar;
+  MakeCurrent(bar, "Solve");
+  EXPECT_TRUE(library.AddToMaster(bar));
+  EXPECT_FALSE(library.AddToMaster(bar));
+  ASSERT_EQ(library.MasterListCount, 1);
+  const MasterItem& item = library.MasterItems(1);
+  EXPECT_EQ(item.Name, "Solve");
+  EXPECT_EQ(item.Description(1), "Solve.1");
+  EXPECT_EQ(item.Description(8), "Solve.8");
+  EXPECT_EQ(library.List().rows, Rows{"Solve"});
+  // The menu is only read.
+  EXPECT_EQ(bar.CurrentItem, 3);
+  EXPECT_EQ(bar.Menus(1).Item(3), "Solve");
+}
+
+TEST(MasterLibrary, AddRefusesAnEmptyEntry) {
+  MasterLibrary library;
+  MenuBar bar;
+  MakeCurrent(bar, "");
+  EXPECT_FALSE(library.AddToMaster(bar));
+  EXPECT_EQ(library.MasterListCount, 0);
+  EXPECT_TRUE(library.List().rows.empty());
+}
+
+TEST(MasterLibrary, AddRefusesWhenAllHundredPlacesAreInUse) {
+  MasterLibrary library;
+  for (int i = 1; i <= kMasterPlaces; ++i) Add(library, "e" + std::to_string(i));
+  ASSERT_EQ(library.MasterListCount, 100);
+  const MasterList before = library.List();
+
+  MenuBar bar;
+  MakeCurrent(bar, "one more");
+  EXPECT_FALSE(library.AddToMaster(bar));
+  EXPECT_EQ(library.MasterListCount, 100);
+  EXPECT_EQ(library.FindMasterItem("one more"), 0);
+  EXPECT_EQ(library.List().rows, before.rows);
+  EXPECT_EQ(library.MasterItems(100).Name, "e100");
+}
+
+TEST(MasterLibrary, ListIsSortedAndDeleteRemovesTheRowsPlace) {
+  MasterLibrary library;
+  Add(library, "b");
+  Add(library, "a");
+  Add(library, "c");
+  EXPECT_EQ(library.List().rows, (Rows{"a", "b", "c"}));
+  EXPECT_EQ(Names(library), (Rows{"b", "a", "c"}));
+
+  ASSERT_TRUE(library.SelectRow(1));
+  ASSERT_EQ(library.List().SelectedName(), "b");
+  EXPECT_TRUE(library.DeleteMasterEntry());
+  EXPECT_EQ(Names(library), (Rows{"a", "c"}));
+  EXPECT_EQ(library.MasterItems(1).Description(2), "a.2");
+  EXPECT_EQ(library.MasterItems(3), MasterItem{});  // the freed place is emptied
+  EXPECT_EQ(library.List().rows, (Rows{"a", "c"}));
+}
+
+TEST(MasterLibrary, ListOrderIgnoresCaseOfLetters) {
+  MasterLibrary library;
+  for (const char* name : {"Disp", "abs(", "ClrIO", "_x", "\xB6(", "ABS("}) Add(library, name);
+  EXPECT_EQ(library.List().rows, (Rows{"_x", "ABS(", "abs(", "ClrIO", "Disp", "\xB6("}));
+}
+
+TEST(MasterLibrary, EveryRefillSelectsTheFirstRowAndShowsItsDescriptions) {
+  MasterLibrary library;
+  EXPECT_EQ(library.List().selected, -1);
+  Add(library, "m");
+  Add(library, "b");  // sorts before "m": the refill shows "b"
+  EXPECT_EQ(library.List().selected, 0);
+  EXPECT_EQ(library.List().descriptions[0], "b.1");
+  EXPECT_EQ(library.List().descriptions[7], "b.8");
+
+  ASSERT_TRUE(library.SelectRow(1));
+  EXPECT_EQ(library.List().descriptions[0], "m.1");
+  EXPECT_FALSE(library.SelectRow(2));  // no such row: nothing changes
+  EXPECT_FALSE(library.SelectRow(-1));
+  EXPECT_EQ(library.List().selected, 1);
+  EXPECT_EQ(library.List().descriptions[0], "m.1");
+
+  ASSERT_TRUE(library.DeleteMasterEntry());  // deletes "m", refill selects "b"
+  EXPECT_EQ(library.List().selected, 0);
+  EXPECT_EQ(library.List().descriptions[0], "b.1");
+}
+
+TEST(MasterLibrary, DeletingTheLastEntryLeavesNoRowAndEmptyDescriptions) {
+  MasterLibrary library;
+  Add(library, "only");
+  ASSERT_EQ(library.List().descriptions[0], "only.1");
+  EXPECT_TRUE(library.DeleteMasterEntry());
+  EXPECT_EQ(library.MasterListCount, 0);
+  EXPECT_TRUE(library.List().rows.empty());
+  EXPECT_EQ(library.List().selected, -1);
+  EXPECT_EQ(library.List().SelectedName(), "");
+  for (const std::string& d : library.List().descriptions) EXPECT_EQ(d, "");
+  EXPECT_FALSE(library.DeleteMasterEntry());  // nothing selected: nothing happens
+}
+
+TEST(MasterLibrary, DuplicateNamesFromTheFileAlwaysMeanTheFirstRecord) {
+  MasterLibrary library;
+  std::string second = "\"Solve\",\"second\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+  ReadMaster(Record("Solve", 8) + second, library);
+  ASSERT_EQ(library.List().rows, (Rows{"Solve", "Solve"}));
+  for (int row : {0, 1}) {
+    ASSERT_TRUE(library.SelectRow(row));
+    EXPECT_EQ(library.List().descriptions[0], "Solve.1") << row;
+  }
+  EXPECT_TRUE(library.DeleteMasterEntry());  // with the second row selected
+  ASSERT_EQ(library.MasterListCount, 1);
+  EXPECT_EQ(library.MasterItems(1).Description(1), "second");
+}
+
+TEST(MasterLibrary, InsertReplacesEntryTenAndMakesItCurrent) {
+  MasterLibrary library;
+  Add(library, "Solve");
+  MenuBar bar;
+  bar.CurrentMenu = 2;
+  bar.CurrentItem = 4;
+  bar.Menus(2).Title = "Calc";
+  bar.Menus(2).Item(10) = "old";
+  for (int n = 1; n <= kDescriptions; ++n) bar.Menus(2).Description(10, n) = "old";
+
+  EXPECT_TRUE(library.InsertFromMaster(bar));
+  EXPECT_EQ(bar.CurrentItem, 10);
+  EXPECT_EQ(bar.CurrentMenu, 2);
+  EXPECT_EQ(bar.Menus(2).Item(10), "Solve");
+  for (int n = 1; n <= kDescriptions; ++n)
+    EXPECT_EQ(bar.Menus(2).Description(10, n), "Solve." + std::to_string(n));
+  EXPECT_EQ(library.MasterListCount, 1);  // the library keeps its entry
+}
+
+TEST(MasterLibrary, InsertNeedsASelectedRowAndANamedMenu) {
+  MenuBar bar;
+  bar.CurrentMenu = 1;
+  bar.CurrentItem = 2;
+  bar.Menus(1).Title = "Alg";
+  MasterLibrary empty;
+  EXPECT_FALSE(empty.InsertFromMaster(bar));
+
+  MasterLibrary library;
+  Add(library, "Solve");
+  bar.Menus(1).Title = "";
+  EXPECT_FALSE(library.InsertFromMaster(bar));
+  EXPECT_EQ(bar.Menus(1).Item(10), "");
+  EXPECT_EQ(bar.CurrentItem, 2);
+}
+
+struct LoadCase {
+  const char* name;
+  std::string bytes;
+  Rows names;  // places 1.. in order
+};
+
+class MasterLoad : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(MasterLoad, LoadsUntilTheFirstFailure) {
+  MasterLibrary library;
+  Add(library, "stale");  // loading replaces whatever was there
+  ReadMaster(GetParam().bytes, library);
+  EXPECT_EQ(Names(library), GetParam().names);
+  for (int p = library.MasterListCount + 1; p <= kMasterPlaces; ++p)
+    ASSERT_EQ(library.MasterItems(p), MasterItem{}) << p;
+}
+
+std::string Many(int count) {
+  std::string bytes;
+  for (int i = 1; i <= count; ++i) bytes += Record("e" + std::to_string(i), 8);
+  return bytes;
+}
+
+Rows ManyNames(int count) {
+  Rows names;
+  for (int i = 1; i <= count; ++i) names.push_back("e" + std::to_string(i));
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MasterLoad,
+    ::testing::Values(
+        LoadCase{"Empty", "", {}}, LoadCase{"OneRecord", Record("Solve", 8), {"Solve"}},
+        LoadCase{"FirstLineEmpty", "\r\n" + Record("a", 8) + Record("b", 8), {"a", "b"}},
+        LoadCase{"EmptyNamesTakeNoPlace", "\"\"\r\n\"\"\r\n" + Record("a", 8), {"a"}},
+        LoadCase{
+            "LinuxLineEnds", "\"a\",\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\n\"b\"\n", {"a", "b"}},
+        LoadCase{
+            "NoLineEndAtTheEnd", "\"a\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\"", {"a"}},
+        LoadCase{"CutAfterName", Record("a", 8) + "\"b\"", {"a", "b"}},
+        LoadCase{"ExactlyHundred", Many(100), ManyNames(100)},
+        LoadCase{"MoreThanHundredLoadsTheFirstHundred", Many(130), ManyNames(100)},
+        LoadCase{
+            "ManyEmptyLinesBeforeTheRecords", std::string(2500, '\n') + Record("a", 8), {"a"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MasterLibrary, RecordCutShortKeepsTheDescriptionsReadSoFar) {
+  MasterLibrary library;
+  ReadMaster(Record("a", 8) + Record("b", 3), library);
+  ASSERT_EQ(library.MasterListCount, 2);
+  const MasterItem& b = library.MasterItems(2);
+  EXPECT_EQ(b.Description(3), "b.3");
+  for (int n = 4; n <= kDescriptions; ++n) EXPECT_EQ(b.Description(n), "") << n;
+  // The load ends with a refill: first row selected, its descriptions shown.
+  EXPECT_EQ(library.List().selected, 0);
+  EXPECT_EQ(library.List().descriptions[0], "a.1");
+}
+
+TEST(MasterLibrary, MissingFileGivesAnEmptyLibrary) {
+  TempFolder folder;
+  MasterLibrary library;
+  Add(library, "stale");
+  GetMasterFromDisk(folder.path(), library);
+  EXPECT_EQ(library.MasterListCount, 0);
+  EXPECT_TRUE(library.List().rows.empty());
+  EXPECT_EQ(library.List().selected, -1);
+  EXPECT_EQ(library.List().descriptions[0], "");
+}
+
+TEST(MasterLibrary, SaveWritesOneNineFieldRecordPerPlace) {
+  TempFolder folder;
+  MasterLibrary library;
+  Add(library, "b");
+  Add(library, "a");
+  ASSERT_TRUE(SaveMaster(folder.path(), library).ok());
+  EXPECT_EQ(folder.Read("master.txt"),
+            "\"b\",\"b.1\",\"b.2\",\"b.3\",\"b.4\",\"b.5\",\"b.6\",\"b.7\",\"b.8\"\r\n"
+            "\"a\",\"a.1\",\"a.2\",\"a.3\",\"a.4\",\"a.5\",\"a.6\",\"a.7\",\"a.8\"\r\n");
+}
+
+TEST(MasterLibrary, SavedLibraryLoadsBackTheSame) {
+  TempFolder folder;
+  MasterLibrary library;
+  MenuBar bar;
+  bar.CurrentMenu = 1;
+  bar.CurrentItem = 1;
+  bar.Menus(1).Item(1) = "say \"hi\", then \xBB";
+  bar.Menus(1).Description(1, 1) = "a,b";
+  bar.Menus(1).Description(1, 8) = "\x80\xA8\xFF";
+  ASSERT_TRUE(library.AddToMaster(bar));
+  Add(library, "Solve");
+
+  ASSERT_TRUE(SaveMaster(folder.path(), library).ok());
+  MasterLibrary loaded;
+  GetMasterFromDisk(folder.path(), loaded);
+  ASSERT_EQ(loaded.MasterListCount, 2);
+  EXPECT_EQ(loaded.MasterItems(1), library.MasterItems(1));
+  EXPECT_EQ(loaded.MasterItems(2), library.MasterItems(2));
+  EXPECT_EQ(loaded.List().rows, library.List().rows);
+}
+
+TEST(MasterLibrary, FailedSaveKeepsTheOldFileAndSaysSo) {
+  TempFolder folder;
+  folder.Write("master.txt", Record("old", 8));
+  MasterLibrary library;
+  for (int i = 0; i < 20; ++i) Add(library, "entry" + std::to_string(i));
+  Result result;
+  {
+    FileSizeLimit full(64);
+    result = SaveMaster(folder.path(), library);
+  }
+  EXPECT_FALSE(result.ok());
+  EXPECT_NE(result.error.find("master.txt"), std::string::npos) << result.error;
+  EXPECT_EQ(folder.Read("master.txt"), Record("old", 8));
+  EXPECT_EQ(folder.FileCount(), 1u);
+  EXPECT_EQ(library.MasterListCount, 20);
+}
+
+}  // namespace
+}  // namespace corvella
