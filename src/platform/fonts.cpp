@@ -1,0 +1,28 @@
+#include "platform/fonts.h"
+
+#include <QStringList>
+
+namespace corvella {
+
+namespace {
+
+QFont MakeFont(const QStringList& families, double points, bool bold) {
+  QFont font;
+  font.setFamilies(families);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+QFont MakeCalculatorFont(double points, bool bold) {
+  return MakeFont({"Ti92Pluspc", "DejaVu Sans Mono"}, points, bold);
+}
+
+QFont MakeInterfaceFont(double points, bool bold) {
+  return MakeFont({"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans Condensed", "DejaVu Sans"},
+                  points, bold);
+}
+
+}  // namespace corvella

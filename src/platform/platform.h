@@ -1,0 +1,39 @@
+#pragma once
+
+// The desktop services the windows lean on, behind one interface so tests can
+// choose the screen and read the clipboard without a desktop.
+
+#include <QFont>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "storage/file_io.h"
+
+namespace corvella {
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  virtual void ClearClipboard() = 0;
+  // Puts single-byte text on the clipboard; bytes 0x80-0xFF arrive unchanged.
+  virtual void PutClipboardText(const std::string& bytes) = 0;
+
+  // Plain names of the files in the folder that end in the suffix.
+  virtual std::vector<std::string> ListFiles(const std::filesystem::path& folder,
+                                             const std::string& suffix) = 0;
+  // Deletes at once, without confirmation or recycle bin.
+  virtual Result RemoveFile(const std::filesystem::path& folder, const std::string& name) = 0;
+
+  // Height of the whole screen in twips.
+  virtual int ScreenHeightTwips() const = 0;
+
+  virtual QFont CalculatorFont(double points, bool bold = false) const = 0;
+  virtual QFont InterfaceFont(double points, bool bold = false) const = 0;
+
+  // Ends the program at once: no further handlers run.
+  virtual void End() = 0;
+};
+
+}  // namespace corvella

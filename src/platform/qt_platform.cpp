@@ -1,0 +1,53 @@
+#include "platform/qt_platform.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QScreen>
+
+#include "platform/cp1252.h"
+#include "platform/fonts.h"
+#include "platform/twips.h"
+
+namespace corvella {
+
+void QtPlatform::ClearClipboard() { QGuiApplication::clipboard()->clear(); }
+
+// The text goes on twice: as Unicode, so any program pastes the right
+// characters, and as the exact bytes for programs that ask for Windows-1252.
+void QtPlatform::PutClipboardText(const std::string& bytes) {
+  auto* data = new QMimeData;
+  data->setText(BytesToText(bytes));
+  data->setData(kWindows1252Mime, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+std::vector<std::string> QtPlatform::ListFiles(const std::filesystem::path& folder,
+                                               const std::string& suffix) {
+  return ListFilesEndingWith(folder, suffix);
+}
+
+Result QtPlatform::RemoveFile(const std::filesystem::path& folder, const std::string& name) {
+  return DeleteFileIn(folder, name);
+}
+
+int QtPlatform::ScreenHeightTwips() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry().height() * kTwipsPerPixel : 0;
+}
+
+QFont QtPlatform::CalculatorFont(double points, bool bold) const {
+  return MakeCalculatorFont(points, bold);
+}
+
+QFont QtPlatform::InterfaceFont(double points, bool bold) const {
+  return MakeInterfaceFont(points, bold);
+}
+
+// Leaving the event loop ends the program without another handler running,
+// and lets Qt hand the clipboard to the desktop's clipboard manager on the
+// way out, so a program text copied just before Exit can still be pasted.
+void QtPlatform::End() { QCoreApplication::exit(0); }
+
+}  // namespace corvella

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/platform.h"
+
+namespace corvella {
+
+// The platform of the running program: the system clipboard, the file system,
+// the primary screen and the application's event loop.
+class QtPlatform : public Platform {
+ public:
+  void ClearClipboard() override;
+  void PutClipboardText(const std::string& bytes) override;
+  std::vector<std::string> ListFiles(const std::filesystem::path& folder,
+                                     const std::string& suffix) override;
+  Result RemoveFile(const std::filesystem::path& folder, const std::string& name) override;
+  int ScreenHeightTwips() const override;
+  QFont CalculatorFont(double points, bool bold) const override;
+  QFont InterfaceFont(double points, bool bold) const override;
+  void End() override;
+};
+
+}  // namespace corvella

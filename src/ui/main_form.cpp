@@ -1,0 +1,165 @@
+#include "ui/main_form.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextDocument>
+#include <utility>
+
+#include "platform/cp1252.h"
+#include "ui/colours.h"
+#include "ui/widgets.h"
+
+namespace corvella {
+
+namespace {
+
+// Leaves a field alone when it already shows the text, so its cursor and
+// selection survive a transfer that does not change it.
+void SetFieldText(QLineEdit* field, const std::string& bytes) {
+  const QString text = BytesToText(bytes);
+  if (field->text() != text) field->setText(text);
+}
+
+std::string BytesOf(const QLineEdit* field) { return TextToBytes(field->text()); }
+
+}  // namespace
+
+MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWidget* parent)
+    : QMainWindow(parent), platform_(platform), workingFolder_(std::move(workingFolder)) {
+  BuildControls();
+  BuildMenus();
+  ArrangeStackingAndFocus();
+  ConnectEditing();
+  ConnectFiles();
+  ConnectPalettes();
+  ConnectEditMenus();
+
+  move(0, 0);
+  NewMenuBar();
+  ui_.Title->setFocus();
+}
+
+// Tearing the widgets down moves the focus, which would run the field rules
+// on a half-destroyed window: cut every line from the controls first.
+MainForm::~MainForm() {
+  for (QObject* child : findChildren<QObject*>()) {
+    child->removeEventFilter(this);
+    QObject::disconnect(child, nullptr, this, nullptr);
+  }
+}
+
+void MainForm::PageFromFields() {
+  Page& page = document_.Page;
+  page.SetTitle(BytesOf(ui_.Title));
+  for (int k = 1; k <= kEntries; ++k) page.SetItem(k, BytesOf(ui_.Item(k)));
+  for (int n = 1; n <= kDescriptions; ++n) page.SetDescription(n, BytesOf(ui_.Description(n)));
+}
+
+void MainForm::FieldsFromPage() {
+  const Page& page = document_.Page;
+  SetFieldText(ui_.Title, page.Title());
+  for (int k = 1; k <= kEntries; ++k) SetFieldText(ui_.Item(k), page.Item(k));
+  for (int n = 1; n <= kDescriptions; ++n) SetFieldText(ui_.Description(n), page.Description(n));
+}
+
+void MainForm::StorePage() {
+  PageFromFields();
+  document_.StorePage();
+}
+
+void MainForm::ShowPage() {
+  document_.ShowPage();
+  FieldsFromPage();
+}
+
+void MainForm::ShowDescriptions(int e) {
+  PageFromFields();
+  document_.ShowDescriptions(e);
+  FieldsFromPage();
+}
+
+void MainForm::StoreDescriptions() {
+  PageFromFields();
+  document_.StoreDescriptions();
+}
+
+ProgramForm MainForm::SelectedForm() const {
+  if (ui_.ProgramOption(1)->isChecked()) return ProgramForm::Standard;
+  if (ui_.ProgramOption(2)->isChecked()) return ProgramForm::Eqw;
+  return ProgramForm::Matrix;
+}
+
+void MainForm::BuildProgram() { SetProgramText(corvella::BuildProgram(document_, SelectedForm())); }
+
+void MainForm::SetProgramText(const std::string& bytes) {
+  programBytes_ = bytes;
+  ui_.tiprogram->setPlainText(BytesToText(bytes));
+  ui_.tiprogram->document()->setModified(false);
+}
+
+std::string MainForm::ProgramBytes() const {
+  const QTextDocument* text = ui_.tiprogram->document();
+  if (!text->isModified()) return programBytes_;
+  QString raw = text->toRawText();
+  raw.replace(QChar::ParagraphSeparator, u'\n');
+  raw.replace(QChar::LineSeparator, u'\n');
+  return TextToBytes(raw);
+}
+
+void MainForm::NewMenuBar() {
+  document_.NewMenuBar();
+  ui_.Text5->setText("1");
+  ui_.FileNameTxt->clear();
+  SetProgramText(kNoMenuEntered);
+  ShowPanel(ui_.FrameDescriptions);
+  ui_.FrameLoad->hide();
+  ui_.Text2->hide();
+  FieldsFromPage();
+  ui_.CurrentLable->setText("1");
+  RecolourEntries();
+}
+
+void MainForm::RecolourEntries() {
+  for (int k = 1; k <= kEntries; ++k)
+    SetForeColour(ui_.Item(k), k == document_.CurrentItem ? kRed : kWindowText);
+}
+
+// The panel to be shown is not hidden on the way, so a field in it that holds
+// the focus keeps it.
+void MainForm::ShowPanel(QWidget* panel) {
+  for (QWidget* other :
+       {ui_.FrameMove, ui_.FrameMath, ui_.FrameAllCommands, ui_.FrameSymbol, ui_.FrameDescriptions,
+        static_cast<QWidget*>(ui_.Text2), ui_.FrameAbout, ui_.FrameCustom})
+    if (other != panel) other->hide();
+  panel->show();
+}
+
+// clearFocus delivers the field's FocusOut at once, and setFocus gives the
+// focus back, so the field's rules run as if the user had left and returned.
+void MainForm::EndFieldEditing() {
+  QWidget* focused = QApplication::focusWidget();
+  if (!focused || focused->window() != this) return;
+  focused->clearFocus();
+  focused->setFocus(Qt::OtherFocusReason);
+}
+
+void MainForm::OnTriggered(QAction* action, std::function<void()> run) {
+  connect(action, &QAction::triggered, this, [this, run = std::move(run)] {
+    EndFieldEditing();
+    run();
+  });
+}
+
+void MainForm::OnClicked(QAbstractButton* button, std::function<void()> run) {
+  connect(button, &QAbstractButton::clicked, this, [this, run = std::move(run)] {
+    EndFieldEditing();
+    run();
+  });
+}
+
+}  // namespace corvella

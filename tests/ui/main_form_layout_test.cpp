@@ -1,0 +1,311 @@
+// The main window's controls: places, sizes, texts, tooltips, limits, looks,
+// stacking, the menu bar and the focus order. Expected places are the
+// window's own numbers in twips, 15 to a pixel.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "support/fake_platform.h"
+#include "support/gui_driver.h"
+#include "ui/main_form.h"
+#include "ui/widgets.h"
+
+namespace corvella {
+namespace {
+
+QRect Twips(int left, int top, int width, int height) {
+  return QRect(qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0),
+               qRound(height / 15.0));
+}
+
+const char* kTipEntry =
+    "1. Enter a menu name 2. Enter a title for the menu 3. Enter a description. Note: First "
+    "description should be used for equations if needed.";
+
+}  // namespace
+
+class MainFormLayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void placesAndSizes_data();
+  void placesAndSizes();
+  void textsAndTooltips_data();
+  void textsAndTooltips();
+  void fieldsHaveTheirLengths();
+  void looks();
+  void oneRightHandPanelAtATime();
+  void stackingOrder();
+  void menuBarEntries();
+  void tabOrderSkipsHiddenControls();
+
+ private:
+  QWidget* Control(const QString& name) const { return form_->findChild<QWidget*>(name); }
+
+  QTemporaryDir folder_;
+  std::unique_ptr<FakePlatform> platform_;
+  std::unique_ptr<MainForm> form_;
+};
+
+void MainFormLayoutTest::init() {
+  platform_ = std::make_unique<FakePlatform>();
+  form_ = std::make_unique<MainForm>(*platform_, folder_.path().toStdString());
+  QVERIFY(test::ShowActive(form_.get()));
+}
+
+void MainFormLayoutTest::cleanup() { form_.reset(); }
+
+void MainFormLayoutTest::placesAndSizes_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("place");
+  QTest::newRow("Command4") << "Command4" << Twips(1080, 240, 855, 255);
+  QTest::newRow("CurrentLable") << "CurrentLable" << Twips(2235, 285, 135, 255);
+  QTest::newRow("Title") << "Title" << Twips(720, 600, 3015, 285);
+  QTest::newRow("Item_1") << "Item_1" << Twips(600, 960, 3135, 285);
+  QTest::newRow("Item_10") << "Item_10" << Twips(600, 3120, 3135, 285);
+  QTest::newRow("Text5") << "Text5" << Twips(120, 1200, 255, 285);
+  QTest::newRow("comments") << "comments" << Twips(600, 3480, 3135, 495);
+  QTest::newRow("FileNameTxt") << "FileNameTxt" << Twips(1200, 4440, 975, 285);
+  QTest::newRow("tiprogram") << "tiprogram" << Twips(120, 4920, 8895, 1125);
+  QTest::newRow("CopyClipboardCmd") << "CopyClipboardCmd" << Twips(2160, 6120, 1455, 255);
+  QTest::newRow("ProgramOption_2") << "ProgramOption_2" << Twips(7200, 6120, 1815, 255);
+  QTest::newRow("Command11") << "Command11" << Twips(6960, 360, 975, 255);
+  QTest::newRow("Text2") << "Text2" << Twips(3960, 4440, 5055, 435);
+  QTest::newRow("FrameDescriptions") << "FrameDescriptions" << Twips(3960, 600, 5055, 4095);
+  QTest::newRow("Description_1 in its panel") << "Description_1" << Twips(0, 360, 5055, 285);
+  QTest::newRow("Description_2 in its panel") << "Description_2" << Twips(0, 720, 5055, 285);
+  QTest::newRow("Description_8 in its panel") << "Description_8" << Twips(0, 2160, 5055, 285);
+  QTest::newRow("Text4 in its panel") << "Text4" << Twips(0, 3240, 4935, 855);
+  QTest::newRow("FrameAllCommands") << "FrameAllCommands" << Twips(3960, 600, 5055, 3780);
+  QTest::newRow("List3 in its panel") << "List3" << Twips(120, 240, 4815, 2910);
+  QTest::newRow("DeleteCustomFromList") << "DeleteCustomFromList" << Twips(4200, 3360, 735, 255);
+  QTest::newRow("Symbols_40 in the Math panel") << "Symbols_40" << Twips(360, 1080, 135, 255);
+  QTest::newRow("Symbols_34 in the Math panel") << "Symbols_34" << Twips(1560, 2760, 1335, 255);
+  QTest::newRow("FrameLoad") << "FrameLoad" << Twips(120, 3480, 3615, 1335);
+  QTest::newRow("DeleteFileCmd in its panel") << "DeleteFileCmd" << Twips(2400, 960, 735, 255);
+  QTest::newRow("FrameMove") << "FrameMove" << Twips(0, 0, 9255, 6375);
+}
+
+void MainFormLayoutTest::placesAndSizes() {
+  QFETCH(QString, name);
+  QFETCH(QRect, place);
+  QWidget* control = Control(name);
+  QVERIFY2(control, qPrintable(name));
+  QCOMPARE(control->geometry(), place);
+}
+
+void MainFormLayoutTest::textsAndTooltips_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("tooltip");
+  QTest::newRow("Command3") << "Command3"
+                            << "Menu +"
+                            << "Next Menu";
+  QTest::newRow("Title") << "Title"
+                         << "" << kTipEntry;
+  QTest::newRow("Item_7") << "Item_7"
+                          << "" << kTipEntry;
+  QTest::newRow("FileNameTxt") << "FileNameTxt"
+                               << ""
+                               << "Max 8 Characters - Please do not add extension";
+  QTest::newRow("tiprogram") << "tiprogram"
+                             << "No Menu Entered"
+                             << "May be directly edited by user.  However, manual changes are "
+                                "not saved! Click to enlarge!";
+  QTest::newRow("CopyClipboardCmd")
+      << "CopyClipboardCmd"
+      << "Copy to Clipboard"
+      << "Copies program to clipboard.  Then, 1. Open TI-Link 2. Clear TI-Link Program Area 3. "
+         "Paste program from clipboard ";
+  QTest::newRow("ProgramOption_2")
+      << "ProgramOption_2"
+      << "EQW Toolbar"
+      << "Makes Toolbar to be used directly within EQW - eqwprgm1 - eqwprgm9";
+  QTest::newRow("Description_3")
+      << "Description_3"
+      << ""
+      << "Enter Descriptions. Max 8 per title.  First description used for equation if needed!";
+  QTest::newRow("Text6") << "Text6"
+                         << "1st description is for equation"
+                         << "";
+  QTest::newRow("Text2") << "Text2"
+                         << "1) Click on symbol or command to insert 2) Position pointer to "
+                            "location to \ninsert 3) Ctrl 'V'' to insert\n"
+                         << "";
+  QTest::newRow("FrameCustom") << "FrameCustom"
+                               << "Create Your Own Commands to Insert"
+                               << "1. Click on symbol or command to insert 2. Position pointer "
+                                  "to location to insert 3. Ctrl 'V' to insert";
+  QTest::newRow("DeleteFileCmd") << "DeleteFileCmd"
+                                 << "Delete"
+                                 << "custom and master are system files and can not be loaded!";
+  QTest::newRow("FrameMove") << "FrameMove"
+                             << "Move Menus OR Titles"
+                             << "Click on 'Editing Finished' to return to main page";
+}
+
+void MainFormLayoutTest::textsAndTooltips() {
+  QFETCH(QString, name);
+  QFETCH(QString, text);
+  QFETCH(QString, tooltip);
+  QWidget* control = Control(name);
+  QVERIFY2(control, qPrintable(name));
+  QString shown;
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) shown = button->text();
+  if (auto* field = qobject_cast<QLineEdit*>(control)) shown = field->text();
+  if (auto* box = qobject_cast<QPlainTextEdit*>(control)) shown = box->toPlainText();
+  if (auto* frame = qobject_cast<QGroupBox*>(control)) shown = frame->title();
+  QCOMPARE(shown, text);
+  QCOMPARE(control->toolTip(), tooltip);
+}
+
+void MainFormLayoutTest::fieldsHaveTheirLengths() {
+  const MainFormControls& ui = form_->ui();
+  QCOMPARE(ui.Title->maxLength(), 25);
+  for (int k = 1; k <= 10; ++k) QCOMPARE(ui.Item(k)->maxLength(), 35);
+  for (int n = 1; n <= 8; ++n) QCOMPARE(ui.Description(n)->maxLength(), 48);
+  QCOMPARE(ui.FileNameTxt->maxLength(), 8);
+  QCOMPARE(form_->centralWidget()->size(), QSize(614, 427));
+  QCOMPARE(form_->windowTitle(), QString("Corvella Version 2.0 beta"));
+}
+
+void MainFormLayoutTest::looks() {
+  const MainFormControls& ui = form_->ui();
+  const QColor lightYellow(0xFF, 0xFF, 0xC0);
+  QCOMPARE(form_->centralWidget()->palette().color(QPalette::Window), lightYellow);
+  QCOMPARE(ui.FrameAbout->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0x80));
+  QCOMPARE(ui.FrameLoad->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xC0));
+  QCOMPARE(ui.comments->palette().color(QPalette::Text), QColor(Qt::red));
+  QCOMPARE(ui.comments->palette().color(QPalette::Base), lightYellow);
+  QVERIFY(!ui.comments->hasFrame());
+  QCOMPARE(ui.ProgramOption(1)->palette().color(ui.ProgramOption(1)->backgroundRole()),
+           lightYellow);
+  // The equation field stands out from the other descriptions.
+  QVERIFY(ui.Description(1)->palette().color(QPalette::Base) !=
+          ui.Description(2)->palette().color(QPalette::Base));
+  // The description panel's texts keep white boxes on the yellow panel.
+  QCOMPARE(ui.Description(2)->palette().color(QPalette::Base),
+           QApplication::palette().color(QPalette::Base));
+
+  QCOMPARE(ui.Title->font().families().value(0), QString("Ti92Pluspc"));
+  QCOMPARE(ui.Title->font().pointSizeF(), 8.25);
+  QCOMPARE(ui.CurrentLable->font().families().value(0), QString("Ti92Pluspc"));
+  QCOMPARE(ui.CurrentLable->font().pointSizeF(), 9.0);
+  QVERIFY(ui.CurrentLable->font().bold());
+  QCOMPARE(ui.Label1->font().families().value(0), QString("MS Sans Serif"));
+  QVERIFY(ui.Label1->font().bold());
+  QCOMPARE(ui.comments->font().pointSizeF(), 9.75);
+  QVERIFY(ui.Label3->alignment() & Qt::AlignRight);
+  QVERIFY(ui.FileNameTxt->alignment() & Qt::AlignHCenter);
+  QVERIFY(ui.Text2->isReadOnly());
+  QVERIFY(!ui.tiprogram->isReadOnly());
+  QCOMPARE(ui.tiprogram->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+  QCOMPARE(ui.List1->columns(), 12);
+  QCOMPARE(ui.List2->columns(), 4);
+  QCOMPARE(ui.List3->columns(), 3);
+  QCOMPARE(ui.FrameMath->findChildren<QLabel*>().size(), 20);
+}
+
+void MainFormLayoutTest::oneRightHandPanelAtATime() {
+  const MainFormControls& ui = form_->ui();
+  const QList<QWidget*> panels = {ui.FrameDescriptions, ui.FrameAbout,  ui.FrameSymbol,
+                                  ui.FrameAllCommands,  ui.FrameCustom, ui.FrameMath,
+                                  ui.FrameMove};
+  for (QWidget* shown : panels) {
+    form_->ShowPanel(shown);
+    for (QWidget* panel : panels) QCOMPARE(panel->isVisible(), panel == shown);
+    QVERIFY(!ui.Text2->isVisible());
+  }
+}
+
+// Later siblings lie in front: labels first, then the rest, then the Load
+// panel, the program box and the Edit Menus page on top.
+void MainFormLayoutTest::stackingOrder() {
+  const MainFormControls& ui = form_->ui();
+  const QObjectList& order = form_->centralWidget()->children();
+  const qsizetype last = order.size() - 1;
+  QCOMPARE(order.at(last), ui.FrameMove);
+  QCOMPARE(order.at(last - 1), ui.tiprogram);
+  QVERIFY(order.indexOf(ui.FrameLoad) > order.indexOf(ui.comments));
+  QVERIFY(order.indexOf(ui.FrameLoad) > order.indexOf(ui.SaveCmd));
+  for (QLabel* label : {ui.Label1, ui.Label2, ui.Label3, ui.Label4, ui.CurrentLable})
+    QVERIFY(order.indexOf(label) < order.indexOf(ui.Command4));
+}
+
+void MainFormLayoutTest::menuBarEntries() {
+  const QList<QStringList> expected = {
+      {"FileMenubar:File", "SaveMenubar:Save", "LoadMenubar:Load", "ExitMenubar:Exit"},
+      {"MenuMenubar:Menu", "NextMenubar:Next", "PreviousMenubar:Previous",
+       "Move_Menu:Move or Delete Menus and Items", "NewMenubar:New Menu Bar - Deletes Current Bar"},
+      {"CalculatorMenubar:Calculator", "clipboardmenubar:Copy to Clipboard"},
+      {"helpmenubar:Help", "aboutmenu:about"},
+  };
+  QList<QStringList> shown;
+  for (QAction* top : form_->menuBar()->actions()) {
+    QStringList entries = {top->menu()->objectName() + ":" + top->text()};
+    for (QAction* entry : top->menu()->actions())
+      entries << entry->objectName() + ":" + entry->text();
+    shown << entries;
+  }
+  QCOMPARE(shown, expected);
+}
+
+// With a menu name and all ten entries filled, Tab walks the visible controls
+// in order and comes back to the menu name.
+void MainFormLayoutTest::tabOrderSkipsHiddenControls() {
+  test::Type("A");
+  for (int k = 1; k <= 10; ++k) {
+    test::PressKey(Qt::Key_Tab);
+    test::Type(QString("e%1").arg(k));
+  }
+  test::Click(form_->ui().Title);
+  QCOMPARE(test::FocusName(), QString("Title"));
+
+  QStringList walked = {"Title"};
+  for (int step = 0; step < 80; ++step) {
+    test::PressKey(Qt::Key_Tab);
+    if (test::FocusName() == "Title") break;
+    walked << test::FocusName();
+  }
+  QStringList expected = {"Title"};
+  for (int k = 1; k <= 10; ++k) expected << QString("Item_%1").arg(k);
+  for (int n = 1; n <= 8; ++n) expected << QString("Description_%1").arg(n);
+  expected << "tiprogram"
+           << "Command2"
+           << "Command3"
+           << "Command4"
+           << "SaveCmd"
+           << "Command1"
+           << "CopyClipboardCmd"
+           << "FileNameTxt"
+           << "SymbolsCmd"
+           << "Command7"
+           << "Command9"
+           << "Text1"
+           << "Text4"
+           << "comments"
+           << "Text5"
+           << "Text6"
+           << "Command11"
+           << "CustomCmd"
+           << "CommandsCmd"
+           << "ProgramOption_0";
+  QCOMPARE(walked, expected);
+}
+
+}  // namespace corvella
+
+QTEST_MAIN(corvella::MainFormLayoutTest)
+#include "main_form_layout_test.moc"

@@ -1,0 +1,39 @@
+#pragma once
+
+// A platform for window tests: the test chooses the screen height and reads
+// what went to the clipboard; files are real, in the folder the test gives.
+
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace corvella {
+
+class FakePlatform : public Platform {
+ public:
+  // A small screen unless a test says otherwise: palettes stay panels.
+  int screenHeightTwips = 9000;
+
+  std::string clipboard;  // the bytes last put on the clipboard
+  int clipboardClears = 0;
+  int clipboardPuts = 0;
+  bool clearedBeforeLastPut = false;
+  bool ended = false;
+  std::vector<std::string> removedFiles;
+
+  void ClearClipboard() override;
+  void PutClipboardText(const std::string& bytes) override;
+  std::vector<std::string> ListFiles(const std::filesystem::path& folder,
+                                     const std::string& suffix) override;
+  Result RemoveFile(const std::filesystem::path& folder, const std::string& name) override;
+  int ScreenHeightTwips() const override { return screenHeightTwips; }
+  QFont CalculatorFont(double points, bool bold) const override;
+  QFont InterfaceFont(double points, bool bold) const override;
+  void End() override { ended = true; }
+
+ private:
+  bool clearedSinceLastPut_ = false;
+};
+
+}  // namespace corvella
