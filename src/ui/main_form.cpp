@@ -42,6 +42,7 @@ MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWid
   move(0, 0);
   NewMenuBar();
   ui_.Title->setFocus();
+  LoadAtStartUp();
 }
 
 // Tearing the widgets down moves the focus, which would run the field rules

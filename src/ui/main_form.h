@@ -191,6 +191,7 @@ class MainForm : public QMainWindow {
 
   // Later parts of the window connect their controls here, each in its own file.
   void ConnectFiles();      // main_form_files.cpp
+  void LoadAtStartUp();     // main_form_files.cpp: runs once, after the reset
   void ConnectPalettes();   // main_form_palettes.cpp
   void ConnectEditMenus();  // main_form_edit_menus.cpp
 

@@ -7,4 +7,6 @@ namespace corvella {
 
 void MainForm::ConnectFiles() {}
 
+void MainForm::LoadAtStartUp() {}
+
 }  // namespace corvella

@@ -16,6 +16,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/twips.h"
+#include "storage/palette_lists.h"
 #include "ui/colours.h"
 #include "ui/main_form.h"
 #include "ui/math_labels.h"
@@ -324,6 +325,7 @@ void MainForm::BuildControls() {
     label->setObjectName(ArrayName("Symbols", place.index));
     label->setGeometry(
         ToPixels({place.left, place.top + kMathPanelDrop, place.width, kMathLabelHeight}));
+    label->setText(BytesToText(MathCaptionOf(place.index).value_or("")));
     label->setFont(platform_.CalculatorFont(8.25));
     label->setToolTip(BytesToText(kTipInsert));
     ui_.Symbols.Set(place.index, label);

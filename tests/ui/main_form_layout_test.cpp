@@ -14,6 +14,7 @@
 #include <QTest>
 #include <memory>
 
+#include "platform/cp1252.h"
 #include "support/fake_platform.h"
 #include "support/gui_driver.h"
 #include "ui/main_form.h"
@@ -45,6 +46,8 @@ class MainFormLayoutTest : public QObject {
   void textsAndTooltips();
   void fieldsHaveTheirLengths();
   void looks();
+  void mathLabelsShowTheirCaptions_data();
+  void mathLabelsShowTheirCaptions();
   void oneRightHandPanelAtATime();
   void stackingOrder();
   void menuBarEntries();
@@ -216,6 +219,24 @@ void MainFormLayoutTest::looks() {
   QCOMPARE(ui.List2->columns(), 4);
   QCOMPARE(ui.List3->columns(), 3);
   QCOMPARE(ui.FrameMath->findChildren<QLabel*>().size(), 20);
+}
+
+void MainFormLayoutTest::mathLabelsShowTheirCaptions_data() {
+  QTest::addColumn<int>("index");
+  QTest::addColumn<QByteArray>("caption");
+  QTest::newRow("store arrow") << 40 << QByteArray("\xBB");
+  QTest::newRow("sum") << 33 << QByteArray("\x8E(\xFF,\xFF,\xFF)");
+  QTest::newRow("trailing blank") << 69 << QByteArray("ShowStat ");
+  QTest::newRow("standard deviation") << 22 << QByteArray("stdDev(\xFF)");
+}
+
+void MainFormLayoutTest::mathLabelsShowTheirCaptions() {
+  QFETCH(int, index);
+  QFETCH(QByteArray, caption);
+  QLabel* label = form_->ui().Symbols(index);
+  QVERIFY(label);
+  QCOMPARE(label->objectName(), QString("Symbols_%1").arg(index));
+  QCOMPARE(TextToBytes(label->text()), caption.toStdString());
 }
 
 void MainFormLayoutTest::oneRightHandPanelAtATime() {
