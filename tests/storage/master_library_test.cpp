@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,8 @@ struct LoadCase {
   const char* name;
   std::string bytes;
   Rows names;  // places 1.. in order
+
+  friend std::ostream& operator<<(std::ostream& out, const LoadCase& c) { return out << c.name; }
 };
 
 class MasterLoad : public ::testing::TestWithParam<LoadCase> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -102,6 +103,8 @@ struct ListCase {
   Loader loader;
   std::optional<std::string> file;  // nullopt: no file at all
   Rows rows;                        // after loading into a list holding "old"
+
+  friend std::ostream& operator<<(std::ostream& out, const ListCase& c) { return out << c.name; }
 };
 
 class ListLoad : public ::testing::TestWithParam<ListCase> {};
