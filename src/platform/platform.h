@@ -32,6 +32,10 @@ class Platform {
   virtual QFont CalculatorFont(double points, bool bold = false) const = 0;
   virtual QFont InterfaceFont(double points, bool bold = false) const = 0;
 
+  // Tells the user that something failed (a save or a delete), in a short
+  // message naming the file and the reason.
+  virtual void ShowMessage(const std::string& text) = 0;
+
   // Ends the program at once: no further handlers run.
   virtual void End() = 0;
 };

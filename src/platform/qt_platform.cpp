@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QApplication>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
 
@@ -48,6 +50,11 @@ QFont QtPlatform::InterfaceFont(double points, bool bold) const {
 // Leaving the event loop ends the program without another handler running,
 // and lets Qt hand the clipboard to the desktop's clipboard manager on the
 // way out, so a program text copied just before Exit can still be pasted.
+void QtPlatform::ShowMessage(const std::string& text) {
+  QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Corvella"),
+                       BytesToText(text));
+}
+
 void QtPlatform::End() { QCoreApplication::exit(0); }
 
 }  // namespace corvella

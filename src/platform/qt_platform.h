@@ -16,6 +16,7 @@ class QtPlatform : public Platform {
   int ScreenHeightTwips() const override;
   QFont CalculatorFont(double points, bool bold) const override;
   QFont InterfaceFont(double points, bool bold) const override;
+  void ShowMessage(const std::string& text) override;
   void End() override;
 };
 

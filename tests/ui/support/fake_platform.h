@@ -21,6 +21,7 @@ class FakePlatform : public Platform {
   bool clearedBeforeLastPut = false;
   bool ended = false;
   std::vector<std::string> removedFiles;
+  std::vector<std::string> messages;  // every message shown to the user
 
   void ClearClipboard() override;
   void PutClipboardText(const std::string& bytes) override;
@@ -30,6 +31,7 @@ class FakePlatform : public Platform {
   int ScreenHeightTwips() const override { return screenHeightTwips; }
   QFont CalculatorFont(double points, bool bold) const override;
   QFont InterfaceFont(double points, bool bold) const override;
+  void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void End() override { ended = true; }
 
  private:
