@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/cp1252.h"
 #include "platform/twips.h"
 #include "ui/main_form.h"
 #include "ui/widgets.h"
