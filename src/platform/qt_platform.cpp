@@ -47,14 +47,14 @@ QFont QtPlatform::InterfaceFont(double points, bool bold) const {
   return MakeInterfaceFont(points, bold);
 }
 
-// Leaving the event loop ends the program without another handler running,
-// and lets Qt hand the clipboard to the desktop's clipboard manager on the
-// way out, so a program text copied just before Exit can still be pasted.
 void QtPlatform::ShowMessage(const std::string& text) {
   QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Corvella"),
                        BytesToText(text));
 }
 
+// Leaving the event loop ends the program without another handler running,
+// and lets Qt hand the clipboard to the desktop's clipboard manager on the
+// way out, so a program text copied just before Exit can still be pasted.
 void QtPlatform::End() { QCoreApplication::exit(0); }
 
 }  // namespace corvella
