@@ -12,6 +12,7 @@
 
 #include "platform/cp1252.h"
 #include "ui/colours.h"
+#include "ui/edit_menus_page.h"
 #include "ui/widgets.h"
 
 namespace corvella {

@@ -10,11 +10,13 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "model/menu_bar.h"
 #include "model/program_builder.h"
 #include "platform/platform.h"
+#include "storage/master_library.h"
 
 class QAbstractButton;
 class QAction;
@@ -31,6 +33,7 @@ namespace corvella {
 class ByteTextEdit;
 class ClickLabel;
 class ColumnList;
+class EditMenusPage;
 
 // A control array addressed by its own indices, as Item(3) or Symbols(22).
 // Indices that no control uses hold nullptr.
@@ -133,8 +136,11 @@ class MainForm : public QMainWindow {
   const MainFormControls& ui() const { return ui_; }
   MenuBar& Document() { return document_; }
   const MenuBar& Document() const { return document_; }
+  MasterLibrary& Library() { return library_; }
+  const MasterLibrary& Library() const { return library_; }
   Platform& platform() const { return platform_; }
   const std::filesystem::path& WorkingFolder() const { return workingFolder_; }
+  EditMenusPage& EditMenus() const { return *editMenus_; }
 
   // The document operations with the window around them: each copies the
   // fields into the page before, or the page into the fields after.
@@ -206,6 +212,9 @@ class MainForm : public QMainWindow {
   // box holds no hand edits (the box itself shows CR and LF as line breaks).
   std::string programBytes_;
   bool skipProgramRelease_ = false;
+  MasterLibrary library_;
+  // Last, so it goes before the document and the library it works on.
+  std::unique_ptr<EditMenusPage> editMenus_;
 };
 
 }  // namespace corvella
