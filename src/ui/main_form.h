@@ -33,6 +33,7 @@ namespace corvella {
 class ByteTextEdit;
 class ClickLabel;
 class ColumnList;
+class PaletteWindows;
 class EditMenusPage;
 
 // A control array addressed by its own indices, as Item(3) or Symbols(22).
@@ -141,6 +142,11 @@ class MainForm : public QMainWindow {
   Platform& platform() const { return platform_; }
   const std::filesystem::path& WorkingFolder() const { return workingFolder_; }
   EditMenusPage& EditMenus() const { return *editMenus_; }
+  PaletteWindows& Palettes() const { return *palettes_; }
+  // The file picked in the Load panel's list, empty when none is picked, and
+  // the file last saved or loaded.
+  const std::string& CurrentFile() const { return currentFile_; }
+  const std::string& FileName() const { return fileName_; }
 
   // The document operations with the window around them: each copies the
   // fields into the page before, or the page into the fields after.
@@ -198,6 +204,11 @@ class MainForm : public QMainWindow {
   // Later parts of the window connect their controls here, each in its own file.
   void ConnectFiles();      // main_form_files.cpp
   void LoadAtStartUp();     // main_form_files.cpp: runs once, after the reset
+  void SaveBar();
+  void ShowLoadPanel();
+  void RefreshFileListing();
+  void LoadPickedFile();
+  void DeletePickedFile();
   void ConnectPalettes();   // main_form_palettes.cpp
   void ConnectEditMenus();  // main_form_edit_menus.cpp
 
@@ -212,6 +223,9 @@ class MainForm : public QMainWindow {
   // box holds no hand edits (the box itself shows CR and LF as line breaks).
   std::string programBytes_;
   bool skipProgramRelease_ = false;
+  std::string fileName_;
+  std::string currentFile_;
+  PaletteWindows* palettes_ = nullptr;  // a child of the window
   MasterLibrary library_;
   // Last, so it goes before the document and the library it works on.
   std::unique_ptr<EditMenusPage> editMenus_;

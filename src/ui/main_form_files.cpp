@@ -1,12 +1,100 @@
 // The file controls of the main window: Save, the Load panel and its file
 // list, and the loading at start-up.
 
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <vector>
+
+#include "platform/cp1252.h"
+#include "storage/master_library.h"
+#include "storage/menu_bar_file.h"
+#include "storage/palette_lists.h"
 #include "ui/main_form.h"
+#include "ui/palette_forms.h"
+#include "ui/widgets.h"
 
 namespace corvella {
 
-void MainForm::ConnectFiles() {}
+void MainForm::ConnectFiles() {
+  OnClicked(ui_.SaveCmd, [this] { SaveBar(); });
+  OnTriggered(ui_.SaveMenubar, [this] { SaveBar(); });
+  OnClicked(ui_.Command1, [this] { ShowLoadPanel(); });
+  OnTriggered(ui_.LoadMenubar, [this] { ShowLoadPanel(); });
 
-void MainForm::LoadAtStartUp() {}
+  auto pick = [this](QListWidgetItem* item) { currentFile_ = TextToBytes(item->text()); };
+  connect(ui_.FileListing, &QListWidget::itemClicked, this, pick);
+  connect(ui_.FileListing, &QListWidget::itemActivated, this, pick);
+  OnClicked(ui_.CommandLoad, [this] { LoadPickedFile(); });
+  OnClicked(ui_.ExitLoad, [this] {
+    ui_.FrameLoad->hide();
+    currentFile_.clear();
+  });
+  OnClicked(ui_.DeleteFileCmd, [this] { DeletePickedFile(); });
+}
+
+void MainForm::LoadAtStartUp() {
+  std::vector<std::string> rows;
+  GetSymbolsFromDisk(workingFolder_, rows);
+  ShowRows(ui_.List1, rows);
+  GetMasterFromDisk(workingFolder_, library_);
+
+  if (IsTallScreen(platform_)) {
+    palettes_->ShowAllWhenMainWindowAppears();
+    return;
+  }
+  rows = RowsOf(ui_.List2);
+  GetCommandsFromDisk(workingFolder_, rows);
+  ShowRows(ui_.List2, rows);
+  GetCustomFromDisk(workingFolder_, rows);
+  ShowRows(ui_.List3, rows);
+}
+
+// The guard looks at the stored name of menu 1; the page being edited is
+// stored first, so it is part of the file.
+void MainForm::SaveBar() {
+  if (document_.Menus(1).Title.empty()) return;
+  StorePage();
+  BuildProgram();
+  const Result saved =
+      SaveMenu2Disk(workingFolder_, TextToBytes(ui_.FileNameTxt->text()), document_, fileName_);
+  if (!saved.ok()) platform_.ShowMessage(saved.error);
+}
+
+void MainForm::ShowLoadPanel() {
+  RefreshFileListing();
+  ui_.FrameLoad->show();
+}
+
+// The list is read afresh; a file still picked stays marked in it.
+void MainForm::RefreshFileListing() {
+  ShowRows(ui_.FileListing, platform_.ListFiles(workingFolder_, kMenuBarExtension));
+  const QList<QListWidgetItem*> picked =
+      ui_.FileListing->findItems(BytesToText(currentFile_), Qt::MatchExactly);
+  if (!currentFile_.empty() && !picked.isEmpty()) ui_.FileListing->setCurrentItem(picked.first());
+}
+
+void MainForm::LoadPickedFile() {
+  if (currentFile_.empty()) return;
+  NewMenuBar();
+  GetFromDisk(workingFolder_, currentFile_, document_, fileName_);
+  document_.CurrentMenu = 1;
+  ShowPage();
+  BuildProgram();
+  ui_.FrameLoad->hide();
+  ui_.FileNameTxt->setText(BytesToText(BaseName(currentFile_)));
+  currentFile_.clear();
+}
+
+void MainForm::DeletePickedFile() {
+  if (currentFile_.empty()) return;
+  const Result deleted = platform_.RemoveFile(workingFolder_, currentFile_);
+  if (!deleted.ok()) {
+    platform_.ShowMessage(deleted.error);
+    return;
+  }
+  currentFile_.clear();
+  RefreshFileListing();
+}
 
 }  // namespace corvella

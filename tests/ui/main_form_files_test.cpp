@@ -1,0 +1,432 @@
+// Start-up, Save and the Load panel driven as a user drives them: the lists
+// and library the window opens with, Save from the button and the File menu,
+// picking, loading, cancelling and deleting bar files, and failures that are
+// shown while nothing is lost.
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "platform/cp1252.h"
+#include "support/fake_platform.h"
+#include "support/gui_driver.h"
+#include "ui/main_form.h"
+#include "ui/widgets.h"
+
+namespace corvella {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kEmptyEntry = "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+
+// One menu of a bar file: its name and one entry, the rest empty.
+std::string MenuLines(const std::string& name, const std::string& entry = "") {
+  std::string lines = "\"" + name + "\"\r\n";
+  lines += "\"" + entry + "\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+  for (int e = 2; e <= 10; ++e) lines += kEmptyEntry;
+  return lines;
+}
+
+QStringList Texts(const QListWidget* list) {
+  QStringList texts;
+  for (int row = 0; row < list->count(); ++row) texts << list->item(row)->text();
+  return texts;
+}
+
+int LineCount(const std::string& bytes) {
+  int lines = 0;
+  for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
+       at = bytes.find("\r\n", at + 2))
+    ++lines;
+  return lines;
+}
+
+}  // namespace
+
+class MainFormFilesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void startUp_data();
+  void startUp();
+  void saveWritesTheEditedPage_data();
+  void saveWritesTheEditedPage();
+  void saveCountsThePageAfterTheLastMenu();
+  void saveGuardsOnTheStoredNameOfMenu1();
+  void saveStoresAnEmptiedName();
+  void loadPanelListsBarFilesAfresh();
+  void loadPutsTheBaseNameBack_data();
+  void loadPutsTheBaseNameBack();
+  void loadWithNothingPickedDoesNothing();
+  void cancelForgetsThePick();
+  void deleteRemovesThePickedFileAndStaysOpen();
+  void resetHidesThePanelButKeepsThePick();
+  void saveFailuresAreShownAndNothingChanges_data();
+  void saveFailuresAreShownAndNothingChanges();
+  void deleteOfAVanishedFileIsShown();
+  void loadOfAVanishedFileIsSilent();
+
+ private:
+  void Start(const fs::path& folder);
+  void Start() { Start(Folder()); }
+  fs::path Folder() const { return folder_->path().toStdString(); }
+  void Write(const std::string& name, const std::string& bytes);
+  std::string Read(const std::string& name) const;
+  const MainFormControls& ui() const { return form_->ui(); }
+  MenuBar& doc() { return form_->Document(); }
+  void TypeInto(QWidget* field, const QString& text);
+  void ShowPanel();
+  void Pick(const QString& name);
+
+  std::unique_ptr<QTemporaryDir> folder_;
+  std::unique_ptr<FakePlatform> platform_;
+  std::unique_ptr<MainForm> form_;
+};
+
+void MainFormFilesTest::init() {
+  folder_ = std::make_unique<QTemporaryDir>();
+  platform_ = std::make_unique<FakePlatform>();
+}
+
+void MainFormFilesTest::cleanup() {
+  form_.reset();
+  platform_.reset();
+  folder_.reset();
+}
+
+void MainFormFilesTest::Start(const fs::path& folder) {
+  form_ = std::make_unique<MainForm>(*platform_, folder);
+  QVERIFY(test::ShowActive(form_.get()));
+}
+
+void MainFormFilesTest::Write(const std::string& name, const std::string& bytes) {
+  std::ofstream(Folder() / name, std::ios::binary) << bytes;
+}
+
+std::string MainFormFilesTest::Read(const std::string& name) const {
+  std::ifstream in(Folder() / name, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void MainFormFilesTest::TypeInto(QWidget* field, const QString& text) {
+  test::Click(field);
+  test::Type(text);
+}
+
+void MainFormFilesTest::ShowPanel() {
+  test::Click(ui().Command1);
+  QVERIFY(ui().FrameLoad->isVisible());
+}
+
+void MainFormFilesTest::Pick(const QString& name) {
+  const QList<QListWidgetItem*> found = ui().FileListing->findItems(name, Qt::MatchExactly);
+  QVERIFY2(found.size() == 1, qPrintable(name));
+  QTest::mouseClick(ui().FileListing->viewport(), Qt::LeftButton, {},
+                    ui().FileListing->visualItemRect(found.first()).center());
+}
+
+void MainFormFilesTest::startUp_data() {
+  QTest::addColumn<bool>("files");
+  QTest::newRow("without the four files") << false;
+  QTest::newRow("with the four files") << true;
+}
+
+// A small screen: the main window fills its own command and custom lists.
+void MainFormFilesTest::startUp() {
+  QFETCH(bool, files);
+  if (files) {
+    Write("symbols.txt", "!\r\n\"\r\n#\r\n");
+    Write("commands.txt", "ClrHome,ClrIO\r\n\"Disp x,y\"\r\n");
+    Write("custom.txt", "zz\r\nabs(\r\nClrIO\r\n");
+    Write("master.txt",
+          "\"Solve\",\"x^2\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+          "\"Alg\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+  }
+  Start();
+  QCOMPARE(ui().tiprogram->toPlainText(), QString("No Menu Entered"));
+  QVERIFY(!ui().FrameLoad->isVisible());
+  QVERIFY(ui().FrameDescriptions->isVisible());
+  if (!files) {
+    QCOMPARE(ui().List1->count(), 0);
+    QCOMPARE(ui().List2->count(), 0);
+    QCOMPARE(ui().List3->count(), 0);
+    QCOMPARE(form_->Library().MasterListCount, 0);
+    return;
+  }
+  QCOMPARE(Texts(ui().List1), QStringList({"!", "\"", "#"}));
+  QCOMPARE(Texts(ui().List2), QStringList({"ClrHome", "ClrIO", "Disp x,y"}));
+  QCOMPARE(Texts(ui().List3), QStringList({"abs(", "ClrIO", "zz"}));
+  QCOMPARE(form_->Library().MasterListCount, 2);
+  QCOMPARE(form_->Library().MasterItems(1).Name, std::string("Solve"));
+}
+
+void MainFormFilesTest::saveWritesTheEditedPage_data() {
+  QTest::addColumn<bool>("fromMenu");
+  QTest::newRow("Save button") << false;
+  QTest::newRow("File Save") << true;
+}
+
+// The name typed last is still in its field when Save is chosen: Save stores
+// the page first, so it is in the file.
+void MainFormFilesTest::saveWritesTheEditedPage() {
+  QFETCH(bool, fromMenu);
+  Start();
+  TypeInto(ui().FileNameTxt, "alg");
+  TypeInto(ui().Title, "Alg");
+  TypeInto(ui().Item(1), "Solve");
+  if (fromMenu) {
+    QVERIFY(test::ChooseFromMenu(form_.get(), ui().FileMenubar, ui().SaveMenubar));
+  } else {
+    test::Click(ui().SaveCmd);
+  }
+  QCOMPARE(Read("alg.dat"), MenuLines("Alg", "Solve"));
+  QCOMPARE(form_->FileName(), std::string("alg.dat"));
+  QVERIFY(ui().tiprogram->toPlainText().contains("Solve"));
+  QVERIFY(platform_->messages.empty());
+}
+
+void MainFormFilesTest::saveCountsThePageAfterTheLastMenu() {
+  Start();
+  TypeInto(ui().FileNameTxt, "two");
+  TypeInto(ui().Title, "A");
+  test::Click(ui().Command3);  // Menu +: menu 1 stored, menu 2 empty
+  QCOMPARE(doc().MenuCount, 1);
+  test::Click(ui().SaveCmd);
+  QCOMPARE(doc().MenuCount, 2);
+  QCOMPARE(LineCount(Read("two.dat")), 22);
+}
+
+// Loaded from a file, menu 1 has no name while menu 2 has one.
+void MainFormFilesTest::saveGuardsOnTheStoredNameOfMenu1() {
+  Write("gap.dat", MenuLines("") + MenuLines("B", "b1"));
+  Start();
+  ShowPanel();
+  Pick("gap.dat");
+  test::Click(ui().CommandLoad);
+  QCOMPARE(doc().MenuCount, 2);
+  TypeInto(ui().FileNameTxt, "out");
+  test::Click(ui().SaveCmd);
+  QVERIFY(!fs::exists(Folder() / "out.dat"));
+  QCOMPARE(form_->FileName(), std::string("gap.dat"));
+}
+
+// Leaving an emptied name field stores nothing, so menu 1 keeps its name and
+// Save goes ahead, storing the page with the empty name.
+void MainFormFilesTest::saveStoresAnEmptiedName() {
+  Start();
+  TypeInto(ui().Title, "A");
+  TypeInto(ui().FileNameTxt, "e");
+  test::Click(ui().Title);
+  ui().Title->selectAll();
+  test::PressKey(Qt::Key_Delete);
+  test::Click(ui().SaveCmd);
+  QCOMPARE(Read("e.dat"), MenuLines(""));
+}
+
+void MainFormFilesTest::loadPanelListsBarFilesAfresh() {
+  Write("b.dat", MenuLines("B"));
+  Write("a.dat", MenuLines("A"));
+  Write("notes.txt", "x");
+  Write(".dat", "");
+  Start();
+  ShowPanel();
+  QCOMPARE(Texts(ui().FileListing), QStringList({".dat", "a.dat", "b.dat"}));
+
+  Write("c.dat", MenuLines("C"));
+  test::Click(ui().ExitLoad);
+  QVERIFY(!ui().FrameLoad->isVisible());
+  QVERIFY(test::ChooseFromMenu(form_.get(), ui().FileMenubar, ui().LoadMenubar));
+  QVERIFY(ui().FrameLoad->isVisible());
+  QCOMPARE(Texts(ui().FileListing), QStringList({".dat", "a.dat", "b.dat", "c.dat"}));
+}
+
+void MainFormFilesTest::loadPutsTheBaseNameBack_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QString>("base");
+  QTest::newRow("alg.dat") << "alg.dat"
+                           << "alg";
+  QTest::newRow("a.b.dat") << "a.b.dat"
+                           << "a";
+  QTest::newRow("cut to 8") << "abcdefghij.dat"
+                            << "abcdefgh";
+  QTest::newRow(".dat") << ".dat"
+                        << "";
+}
+
+// Unsaved changes are replaced without a question; a later Save writes the
+// name the field shows.
+void MainFormFilesTest::loadPutsTheBaseNameBack() {
+  QFETCH(QString, file);
+  QFETCH(QString, base);
+  Write(file.toStdString(), MenuLines("One", "e1") + MenuLines("Two"));
+  Start();
+  TypeInto(ui().Title, "Unsaved");
+  TypeInto(ui().FileNameTxt, "old");
+  ShowPanel();
+  Pick(file);
+  QCOMPARE(form_->CurrentFile(), file.toStdString());
+  test::Click(ui().CommandLoad);
+
+  QVERIFY(!ui().FrameLoad->isVisible());
+  QCOMPARE(form_->CurrentFile(), std::string());
+  QCOMPARE(ui().FileNameTxt->text(), base);
+  QCOMPARE(doc().MenuCount, 2);
+  QCOMPARE(doc().CurrentMenu, 1);
+  QCOMPARE(ui().Title->text(), QString("One"));
+  QCOMPARE(ui().Item(1)->text(), QString("e1"));
+  QVERIFY(ui().tiprogram->toPlainText().contains("Two"));
+
+  test::Click(ui().SaveCmd);
+  QCOMPARE(Read(base.toStdString() + ".dat"), MenuLines("One", "e1") + MenuLines("Two"));
+}
+
+void MainFormFilesTest::loadWithNothingPickedDoesNothing() {
+  Write("a.dat", MenuLines("A"));
+  Start();
+  TypeInto(ui().Title, "Mine");
+  ShowPanel();
+  test::Click(ui().CommandLoad);
+  QVERIFY(ui().FrameLoad->isVisible());
+  QCOMPARE(doc().Menus(1).Title, std::string("Mine"));
+  QCOMPARE(ui().Title->text(), QString("Mine"));
+}
+
+void MainFormFilesTest::cancelForgetsThePick() {
+  Write("a.dat", MenuLines("A"));
+  Start();
+  ShowPanel();
+  Pick("a.dat");
+  test::Click(ui().ExitLoad);
+  QVERIFY(!ui().FrameLoad->isVisible());
+  QCOMPARE(form_->CurrentFile(), std::string());
+
+  ShowPanel();
+  test::Click(ui().DeleteFileCmd);
+  test::Click(ui().CommandLoad);
+  QVERIFY(fs::exists(Folder() / "a.dat"));
+  QCOMPARE(doc().MenuCount, 0);
+  QVERIFY(ui().FrameLoad->isVisible());
+}
+
+void MainFormFilesTest::deleteRemovesThePickedFileAndStaysOpen() {
+  Write("a.dat", MenuLines("A"));
+  Write("b.dat", MenuLines("B"));
+  Start();
+  ShowPanel();
+  Pick("a.dat");
+  test::Click(ui().DeleteFileCmd);
+  QVERIFY(!fs::exists(Folder() / "a.dat"));
+  QCOMPARE(Texts(ui().FileListing), QStringList({"b.dat"}));
+  QCOMPARE(form_->CurrentFile(), std::string());
+  QVERIFY(ui().FrameLoad->isVisible());
+
+  test::Click(ui().DeleteFileCmd);  // nothing picked any more
+  QVERIFY(fs::exists(Folder() / "b.dat"));
+  QVERIFY(platform_->messages.empty());
+}
+
+void MainFormFilesTest::resetHidesThePanelButKeepsThePick() {
+  Write("a.dat", MenuLines("A", "a1"));
+  Start();
+  ShowPanel();
+  Pick("a.dat");
+  QVERIFY(test::ChooseFromMenu(form_.get(), ui().MenuMenubar, ui().NewMenubar));
+  QVERIFY(!ui().FrameLoad->isVisible());
+  QCOMPARE(form_->CurrentFile(), std::string("a.dat"));
+
+  ShowPanel();
+  test::Click(ui().CommandLoad);
+  QCOMPARE(ui().Title->text(), QString("A"));
+  QCOMPARE(ui().FileNameTxt->text(), QString("a"));
+}
+
+void MainFormFilesTest::saveFailuresAreShownAndNothingChanges_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("folderIsAFile");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("refused name") << "x/y" << false << "x/y.dat";
+  QTest::newRow("folder is a file") << "bar" << true << "bar.dat";
+  QTest::newRow("target is a folder") << "keep" << false << "keep.dat";
+}
+
+void MainFormFilesTest::saveFailuresAreShownAndNothingChanges() {
+  QFETCH(QString, name);
+  QFETCH(bool, folderIsAFile);
+  QFETCH(QString, shown);
+  Write("keep.dat", MenuLines("Old"));
+  if (name == "keep") {
+    // Replacing a folder with a file fails; the folder and all in it stay.
+    fs::remove(Folder() / "keep.dat");
+    fs::create_directory(Folder() / "keep.dat");
+    Write("keep.dat/inside", "x");
+  }
+  Write("plain", "not a folder");
+  Start(folderIsAFile ? Folder() / "plain" : Folder());
+  ShowPanel();
+  test::Click(ui().ExitLoad);
+  TypeInto(ui().Title, "New");
+  TypeInto(ui().Item(1), "n1");
+  TypeInto(ui().FileNameTxt, name);
+  test::Click(ui().SaveCmd);
+
+  QCOMPARE(platform_->messages.size(), std::size_t{1});
+  const QString message = QString::fromStdString(platform_->messages.front());
+  QVERIFY2(message.contains(shown), qPrintable(message));
+  QVERIFY2(message.size() > shown.size() + 20, qPrintable(message));  // with a reason
+  QCOMPARE(form_->FileName(), std::string());
+  QCOMPARE(doc().MenuCount, 1);
+  QCOMPARE(doc().Menus(1).Title, std::string("New"));
+  QCOMPARE(ui().FileNameTxt->text(), name);
+  QCOMPARE(Read("plain"), std::string("not a folder"));
+  if (name == "keep") QCOMPARE(Read("keep.dat/inside"), std::string("x"));
+  QVERIFY(!fs::exists(Folder() / "x"));
+}
+
+void MainFormFilesTest::deleteOfAVanishedFileIsShown() {
+  Write("a.dat", MenuLines("A"));
+  Write("b.dat", MenuLines("B"));
+  Start();
+  ShowPanel();
+  Pick("a.dat");
+  fs::remove(Folder() / "a.dat");
+  test::Click(ui().DeleteFileCmd);
+
+  QCOMPARE(platform_->messages.size(), std::size_t{1});
+  QVERIFY(platform_->messages.front().find("a.dat") != std::string::npos);
+  QCOMPARE(Texts(ui().FileListing), QStringList({"a.dat", "b.dat"}));
+  QCOMPARE(form_->CurrentFile(), std::string("a.dat"));
+  QVERIFY(fs::exists(Folder() / "b.dat"));
+}
+
+// Loading stays silent: the bar is reset and nothing is read.
+void MainFormFilesTest::loadOfAVanishedFileIsSilent() {
+  Write("a.dat", MenuLines("A"));
+  Start();
+  TypeInto(ui().Title, "Mine");
+  ShowPanel();
+  Pick("a.dat");
+  fs::remove(Folder() / "a.dat");
+  test::Click(ui().CommandLoad);
+  QVERIFY(platform_->messages.empty());
+  QCOMPARE(doc().MenuCount, 0);
+  QCOMPARE(ui().Title->text(), QString());
+  QCOMPARE(ui().FileNameTxt->text(), QString("a"));
+  QVERIFY(!ui().FrameLoad->isVisible());
+}
+
+}  // namespace corvella
+
+QTEST_MAIN(corvella::MainFormFilesTest)
+#include "main_form_files_test.moc"
