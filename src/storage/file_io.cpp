@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace corvella {
@@ -41,10 +39,38 @@ std::optional<std::string> ReadFile(const fs::path& folder, const std::string& n
   std::error_code ec;
   fs::path path = folder / name;
   if (!fs::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+
+  // One buffer of the file's length, read in as few calls as the system
+  // allows; a file that grew since it was measured goes on through a spare
+  // buffer, so reaching its end never costs a copy of the whole.
+  struct stat status {};
+  std::string bytes;
+  if (::fstat(fd, &status) == 0 && status.st_size > 0)
+    bytes.resize(static_cast<std::size_t>(status.st_size));
+  std::size_t used = 0;
+  char spare[4096];
+  for (;;) {
+    const bool inPlace = used < bytes.size();
+    char* at = inPlace ? bytes.data() + used : spare;
+    const std::size_t room = inPlace ? bytes.size() - used : sizeof spare;
+    const ssize_t n = ::read(fd, at, room);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    if (inPlace) {
+      used += static_cast<std::size_t>(n);
+    } else {
+      bytes.append(spare, static_cast<std::size_t>(n));
+      used = bytes.size();
+    }
+  }
+  ::close(fd);
+  bytes.resize(used);
   return bytes;
 }
 

@@ -1,5 +1,6 @@
 #include "storage/palette_lists.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "storage/list_order.h"
@@ -53,8 +54,11 @@ void ReadCustomList(std::string_view bytes, std::vector<std::string>& rows) {
   rows.clear();
   AddLines(bytes, rows);
   // Sorted once after reading, not row by row: the same order a row-by-row
-  // sorted insert gives, at a fraction of the cost for long lists.
-  SortRows(rows);
+  // sorted insert gives, at a fraction of the cost for long lists. The
+  // program writes the file in that order, so usually a check is enough.
+  if (!std::is_sorted(rows.begin(), rows.end(),
+                      [](const std::string& a, const std::string& b) { return ListLess(a, b); }))
+    SortRows(rows);
 }
 
 void GetCustomFromDisk(const std::filesystem::path& folder, std::vector<std::string>& rows) {

@@ -1,5 +1,7 @@
 #include "storage/seq_records.h"
 
+#include <algorithm>
+
 namespace corvella {
 
 namespace {
@@ -55,16 +57,17 @@ std::optional<std::string> RecordReader::InputField() {
   std::string field;
   if (bytes_[pos_] == kQuote) {
     ++pos_;
-    while (pos_ < bytes_.size()) {
-      char c = bytes_[pos_++];
-      if (c != kQuote) {
-        field += c;
-      } else if (pos_ < bytes_.size() && bytes_[pos_] == kQuote) {
-        field += kQuote;  // a doubled quote stands for one quote
-        ++pos_;
-      } else {
-        break;
-      }
+    // The text runs to the next quote; a doubled quote stands for one quote
+    // and the text goes on after it. No closing quote: the rest is the field.
+    for (;;) {
+      const std::size_t quote = std::min(bytes_.find(kQuote, pos_), bytes_.size());
+      field.append(bytes_, pos_, quote - pos_);
+      pos_ = quote;
+      if (pos_ == bytes_.size()) break;
+      ++pos_;
+      if (pos_ == bytes_.size() || bytes_[pos_] != kQuote) break;
+      field += kQuote;
+      ++pos_;
     }
     SkipPastDelimiter();
     return field;
