@@ -35,17 +35,19 @@ bool HasBytes(const QString& text) {
   return true;
 }
 
+// Both directions fill a buffer of the final length in place: every list
+// row and control text passes through here.
 QString BytesToText(std::string_view bytes) {
-  QString text;
-  text.reserve(static_cast<qsizetype>(bytes.size()));
-  for (char b : bytes) text.append(CharOfByte(static_cast<unsigned char>(b)));
+  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+  QChar* out = text.data();
+  for (char b : bytes) *out++ = CharOfByte(static_cast<unsigned char>(b));
   return text;
 }
 
 std::string TextToBytes(const QString& text) {
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(text.size()));
-  for (QChar c : text) bytes.push_back(static_cast<char>(ByteOfChar(c).value_or('?')));
+  std::string bytes(static_cast<std::size_t>(text.size()), '\0');
+  char* out = bytes.data();
+  for (QChar c : text) *out++ = static_cast<char>(ByteOfChar(c).value_or('?'));
   return bytes;
 }
 
