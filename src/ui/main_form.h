@@ -6,6 +6,7 @@
 // and copies between its fields and the document's page.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <cstddef>
 #include <filesystem>
@@ -178,6 +179,7 @@ class MainForm : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // Layout (main_form_layout.cpp)
@@ -223,6 +225,9 @@ class MainForm : public QMainWindow {
   // box holds no hand edits (the box itself shows CR and LF as line breaks).
   std::string programBytes_;
   bool skipProgramRelease_ = false;
+  // The control that held the focus when the window was last left for
+  // another window: only its return is not a new entry.
+  QPointer<QWidget> focusOnLeaving_;
   std::string fileName_;
   std::string currentFile_;
   PaletteWindows* palettes_ = nullptr;  // a child of the window

@@ -73,10 +73,12 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::FocusIn: {
       // The focus coming back after a menu closed or from another window is
-      // not the user entering the field; only a real entry runs its rule.
+      // not the user entering the field; only a real entry runs its rule. A
+      // click on another field of the inactive window reaches that field only
+      // when the window is active again, and is a real entry.
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason ||
-          reason == Qt::ActiveWindowFocusReason)
+          (reason == Qt::ActiveWindowFocusReason && watched == focusOnLeaving_))
         break;
       if (watched == ui_.Title) {
         TitleGotFocus();
@@ -115,6 +117,12 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void MainForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+    focusOnLeaving_ = focusWidget();
+  QMainWindow::changeEvent(event);
 }
 
 void MainForm::TitleGotFocus() { ui_.comments->setText(kEnterMenuName); }

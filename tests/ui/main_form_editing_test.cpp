@@ -78,6 +78,7 @@ class MainFormEditingTest : public QObject {
   void everyByteSurvivesTheFields();
   void openingAMenuTwiceChangesNothing();
   void switchingWindowsKeepsTheDocument();
+  void clickIntoInactiveWindowEntersTheField();
 
  private:
   const MainFormControls& ui() const { return form_->ui(); }
@@ -561,6 +562,34 @@ void MainFormEditingTest::switchingWindowsKeepsTheDocument() {
   QVERIFY(test::ShowActive(&other));
   QVERIFY(test::Reactivate(form_.get()));
   QCOMPARE(ui().tiprogram->toPlainText(), program + "!");
+}
+
+// A click on another field of the inactive window (after a palette click, say)
+// lands before the window is active again, so the field only hears of the
+// focus when the window comes back: that is still the user entering it.
+void MainFormEditingTest::clickIntoInactiveWindowEntersTheField() {
+  TypeMenu("Alg", {"Solve", "Factor", "Expand"});
+  QCOMPARE(doc().CurrentItem, 3);
+
+  QWidget other;
+  other.resize(100, 100);
+  QVERIFY(test::ShowActive(&other));
+  test::Click(ui().Item(1));
+  QVERIFY(test::Reactivate(form_.get()));
+  QCOMPARE(test::FocusName(), QString("Item_1"));
+  QCOMPARE(doc().CurrentItem, 1);
+  QCOMPARE(ui().Text5->text(), QString("1"));
+  QCOMPARE(ui().comments->text(), QString("Enter Title Name"));
+  QCOMPARE(ui().Item(1)->palette().color(QPalette::Text), kRedText);
+
+  QVERIFY(test::ShowActive(&other));
+  test::Click(ui().Description(2));
+  QVERIFY(test::Reactivate(form_.get()));
+  test::Type("x");
+  QCOMPARE(ui().comments->text(), QString("Enter Description"));
+  test::Click(ui().Item(2));
+  QCOMPARE(doc().Menus(1).Description(1, 2), std::string("x"));
+  QCOMPARE(doc().Menus(1).Description(3, 2), std::string());
 }
 
 }  // namespace corvella
