@@ -32,9 +32,11 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
 mkdir -p "$work/corvella"
 cp data/symbols.txt data/commands.txt "$work/corvella/"
 
-# One run: prints "<milliseconds to the window shown> <peak resident KiB>".
+# One run: prints "<milliseconds to the window shown> <peak resident KiB>
+# <CPU milliseconds to the window shown>". The CPU time (all threads, from the
+# scheduler's own count) is steadier than the wall time on a busy machine.
 measure() {
-  local program=$1 title=$2 folder=$3 pid start now hwm
+  local program=$1 title=$2 folder=$3 pid start now hwm cpu
   start=$(date +%s%N)
   (cd "$folder" && exec "$program") >/dev/null 2>&1 &
   pid=$!
@@ -43,11 +45,12 @@ measure() {
     sleep 0.005
   done
   now=$(date +%s%N)
+  cpu=$(cat /proc/"$pid"/task/*/schedstat | awk '{ns += $1} END {print int(ns / 1000000)}')
   sleep 0.5  # let it settle before reading its peak memory
   hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  echo "$(((now - start) / 1000000)) $hwm"
+  echo "$(((now - start) / 1000000)) $hwm $cpu"
 }
 
 median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
@@ -63,8 +66,12 @@ c_ms=$(cut -d' ' -f1 "$work/corvella.txt" | median)
 m_ms=$(cut -d' ' -f1 "$work/minimal.txt" | median)
 c_kb=$(cut -d' ' -f2 "$work/corvella.txt" | median)
 m_kb=$(cut -d' ' -f2 "$work/minimal.txt" | median)
+c_cpu=$(cut -d' ' -f3 "$work/corvella.txt" | median)
+m_cpu=$(cut -d' ' -f3 "$work/minimal.txt" | median)
 printf '%-22s %10s %10s %8s %6s\n' "median of $runs runs" corvella minimal ratio goal
 printf '%-22s %8s ms %8s ms %7.2fx %5.1fx\n' "start-up to window" "$c_ms" "$m_ms" \
   "$(awk "BEGIN {print $c_ms / $m_ms}")" 1.3
 printf '%-22s %7s KiB %7s KiB %7.2fx %5.1fx\n' "peak memory" "$c_kb" "$m_kb" \
   "$(awk "BEGIN {print $c_kb / $m_kb}")" 1.3
+printf '%-22s %8s ms %8s ms %7.2fx\n' "CPU time to window" "$c_cpu" "$m_cpu" \
+  "$(awk "BEGIN {print $c_cpu / ($m_cpu > 0 ? $m_cpu : 1)}")"
