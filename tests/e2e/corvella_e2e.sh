@@ -1,0 +1,573 @@
+#!/usr/bin/env bash
+# Runs the real corvella under its own Xvfb and drives it from outside, as a
+# user would, with xdotool: typing, Tab, clicks at the controls' places and
+# the menu bar. The clipboard is read with xclip, the saved file from disk,
+# and both are compared with the hand-written bytes in expected/.
+#
+# Two screens: 1280x1024 (the palette windows open beside the main window)
+# and 800x600 (the palettes are panels inside it). A screenshot of each step
+# worth a look goes to SCREENS.
+#
+# usage: corvella_e2e.sh CORVELLA DATA_DIR SCREENS
+#   CORVELLA  the corvella program
+#   DATA_DIR  the folder holding the shipped symbols.txt and commands.txt
+#   SCREENS   where the PNG screenshots are written (made when missing)
+set -euo pipefail
+
+if [ $# -ne 3 ]; then
+  echo "usage: $0 CORVELLA DATA_DIR SCREENS" >&2
+  exit 2
+fi
+corvella=$(readlink -f -- "$1")
+data=$(readlink -f -- "$2")
+screens=$3
+here=$(dirname -- "$(readlink -f -- "$0")")
+expected=$here/expected
+
+for tool in Xvfb xdotool xclip xwininfo xprop import convert iconv timeout; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "FAIL: $tool is missing (scripts/install-deps installs it)" >&2
+    exit 1
+  fi
+done
+
+mkdir -p -- "$screens"
+screens=$(readlink -f -- "$screens")
+rm -f -- "$screens"/*.png
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/corvella-e2e.XXXXXX")
+started=$SECONDS
+
+xvfb_pid=""
+app_pid=""
+sentinel_pids=()
+
+stop() {
+  local pid=$1
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null || true
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
+stop_all() {
+  stop "$app_pid"
+  app_pid=""
+  for pid in "${sentinel_pids[@]}"; do stop "$pid"; done
+  sentinel_pids=()
+  stop "$xvfb_pid"
+  xvfb_pid=""
+}
+
+cleanup() {
+  local status=$?
+  stop_all
+  if [ "$status" -ne 0 ] && [ -f "$tmp/corvella.log" ] && [ -s "$tmp/corvella.log" ]; then
+    echo "--- corvella's output:" >&2
+    cat "$tmp/corvella.log" >&2
+  fi
+  rm -rf -- "$tmp"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+fail() {
+  echo "FAIL: $*" >&2
+  shot "failed" || true
+  exit 1
+}
+
+step() { printf '%4ds  %s\n' $((SECONDS - started)) "$*"; }
+
+# Runs a check until it succeeds or the seconds run out.
+wait_for() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+# The bytes written in an expected/ file: lines starting with # are notes,
+# the other lines are joined, and \xNN, \r, \n and \\ are escapes.
+expected_bytes() {
+  printf '%b' "$(grep -v '^#' "$expected/$1" | tr -d '\n')"
+}
+
+# Twips to pixels, rounded as the program rounds.
+px() { echo $((($1 + 7) / 15)); }
+
+# --- the X server and the program
+
+start_screen() {
+  local width=$1 height=$2
+  rm -f "$tmp/display"
+  # Xvfb picks a free display itself and writes its number when ready.
+  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -dpi 96 -nolisten tcp -noreset \
+    3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  wait_for 20 test -s "$tmp/display" || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+  export DISPLAY=":$(head -n1 "$tmp/display")"
+  step "Xvfb ${width}x${height} on $DISPLAY"
+}
+
+start_corvella() {
+  rm -rf "$tmp/work"
+  mkdir -p "$tmp/work" "$tmp/runtime"
+  chmod 700 "$tmp/runtime"
+  cp -- "$data/symbols.txt" "$data/commands.txt" "$tmp/work/"
+  (
+    cd "$tmp/work"
+    unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI
+    # For a sanitizer build: what the desktop libraries do is not ours.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$here/asan.supp"
+    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp"
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/runtime" XDG_CACHE_HOME="$tmp/cache" \
+      XDG_CONFIG_HOME="$tmp/config" exec "$corvella"
+  ) >>"$tmp/corvella.log" 2>&1 &
+  app_pid=$!
+  main=$(window_of 'Corvella Version 2\.0 beta') || fail "the main window did not appear"
+  geometry "$main" main
+  # The client area is 9210 x 6405 twips; the menu bar sits above it.
+  menubar=$((main_h - $(px 6405)))
+  [ "$main_x,$main_y" = "0,0" ] || fail "main window opened at $main_x,$main_y, not 0,0"
+  [ "$main_w" -eq "$(px 9210)" ] || fail "main window is $main_w pixels wide, not $(px 9210)"
+  [ "$menubar" -ge 10 ] && [ "$menubar" -le 40 ] ||
+    fail "main window is $main_h pixels high: a menu bar of $menubar pixels?"
+  step "corvella started: main window ${main_w}x${main_h} at $main_x,$main_y"
+}
+
+quit_corvella() {
+  choose_from_menu 0 3 # File > Exit
+  wait_for 10 eval '! kill -0 "$app_pid" 2>/dev/null' || fail "File > Exit did not end corvella"
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "corvella ended with status $status"
+  step "File > Exit ended corvella"
+}
+
+# --- windows
+
+# Prints the id of the visible top-level window of that title (a regular
+# expression), waiting for it to appear.
+find_window() {
+  local id
+  for id in $(timeout 5 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    if xwininfo -root -children | grep -q "^ *$(printf '0x%x' "$id") "; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+window_of() {
+  local deadline=$((SECONDS + 20)) id
+  until id=$(find_window "$1"); do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+  echo "$id"
+}
+
+# Sets NAME_x, NAME_y, NAME_w and NAME_h to the window's outer place and size:
+# its own size plus whatever frame a window manager put around it.
+geometry() {
+  local id=$1 name=$2 left=0 right=0 top=0 bottom=0 extents
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
+  if [ -n "$extents" ]; then IFS=, read -r left right top bottom <<<"$extents"; fi
+  printf -v "${name}_x" %d $((X - left))
+  printf -v "${name}_y" %d $((Y - top))
+  printf -v "${name}_w" %d $((WIDTH + left + right))
+  printf -v "${name}_h" %d $((HEIGHT + top + bottom))
+}
+
+shot() {
+  [ -n "${DISPLAY:-}" ] || return 0
+  timeout 10 import -window root "$screens/$1.png" 2>/dev/null
+}
+
+# --- the mouse and the keyboard
+
+# Clicks the middle of a control of the main window's client area; the place
+# and size are in twips.
+click_control() {
+  local left=$1 top=$2 width=$3 height=$4
+  local x=$(($(px "$left") + $(px "$width") / 2))
+  local y=$((menubar + $(px "$top") + $(px "$height") / 2))
+  xdotool mousemove --window "$main" "$x" "$y" click 1
+}
+# A control inside a right-hand panel, which stands at 3960, 600.
+click_in_panel() { click_control $((3960 + $1)) $((600 + $2)) "$3" "$4"; }
+
+click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+main_has_focus() { [ "$(xdotool getwindowfocus)" = "$main" ]; }
+
+# Clicks a field of the main window and waits until the keyboard goes there.
+click_field() {
+  click_control "$@"
+  wait_for 5 main_has_focus || fail "the main window did not take the focus"
+}
+
+type_text() { xdotool type --delay 15 -- "$1"; }
+
+title() { click_field 720 600 3015 285; }
+item() { click_field 600 $((960 + 240 * ($1 - 1))) 3135 285; }
+description() {
+  if [ "$1" -eq 1 ]; then
+    click_field 3960 960 5055 285
+  else
+    click_field 3960 $((1080 + 240 * ($1 - 1))) 5055 285
+  fi
+}
+menu_plus() { click_control 2640 240 855 255; }
+menu_minus() { click_control 1080 240 855 255; }
+copy_button() { click_control 2160 6120 1455 255; }
+program_option() {
+  case $1 in
+    0) click_control 4320 6120 1335 255 ;;
+    1) click_control 5760 6120 1335 255 ;;
+    2) click_control 7200 6120 1815 255 ;;
+  esac
+}
+
+# The left edge of the open menu: a viewable override-redirect window whose
+# top edge is the menu bar's lower edge, as Qt puts it under its menu bar
+# entry.
+open_menu_left() {
+  local id info
+  for id in $(xwininfo -root -children | awk '$1 ~ /^0x/ {print $1}'); do
+    info=$(xwininfo -id "$id" 2>/dev/null) || continue
+    if grep -q 'Map State: IsViewable' <<<"$info" &&
+      grep -q 'Override Redirect State: yes' <<<"$info" &&
+      grep -q "Absolute upper-left Y: *$((main_y + menubar))\$" <<<"$info"; then
+      sed -n 's/.*Absolute upper-left X: *//p' <<<"$info"
+      return 0
+    fi
+  done
+  return 1
+}
+popup_open() { open_menu_left >/dev/null; }
+popup_left_is_not() { [ "$(open_menu_left)" != "$1" ]; }
+
+# Finds where the menu bar's four menus (File, Menu, Calculator, Help) start:
+# opens File with a click and walks right with the arrow key.
+menu_left=()
+learn_menu_bar() {
+  menu_left=()
+  xdotool mousemove --window "$main" 8 $((menubar / 2)) click 1
+  wait_for 5 popup_open || fail "the File menu did not open"
+  menu_left+=("$(open_menu_left)")
+  local i
+  for i in 1 2 3; do
+    xdotool key Right
+    wait_for 5 popup_left_is_not "${menu_left[i - 1]}" || fail "the arrow key opened no next menu"
+    menu_left+=("$(open_menu_left)")
+  done
+  xdotool key Escape
+  wait_for 5 eval '! popup_open' || fail "Escape did not close the menu"
+  # The menu bar kept the keyboard; a second Escape gives it back.
+  xdotool key Escape
+  step "menus start at x = ${menu_left[*]}"
+}
+
+# Opens a menu by clicking its name in the menu bar and chooses an entry
+# with the arrow keys: menu 0 is File, 1 Menu, 2 Calculator, 3 Help; entry 1
+# is the first.
+choose_from_menu() {
+  local menu=$1 entry=$2 i
+  xdotool mousemove --window "$main" $((menu_left[menu] - main_x + 8)) $((menubar / 2)) click 1
+  wait_for 5 popup_open || fail "menu $menu did not open"
+  for ((i = 0; i < entry; i++)); do xdotool key Down; done
+  xdotool key Return
+  wait_for 5 eval '! popup_open' || fail "the menu did not close"
+}
+
+# --- the clipboard
+
+# Puts a text of our own on the clipboard, so the next check sees only what
+# the program puts there afterwards.
+sentinel=0
+clear_clipboard() {
+  sentinel=$((sentinel + 1))
+  printf 'e2e sentinel %d' "$sentinel" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+  sentinel_pids+=($!)
+  wait_for 5 clipboard_is_sentinel || fail "could not take the clipboard"
+}
+clipboard_is_sentinel() {
+  [ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" = "e2e sentinel $sentinel" ]
+}
+
+read_target() {
+  timeout 5 xclip -o -selection clipboard -t "$1" >"$2" 2>/dev/null
+}
+# Both clipboard targets match the expected bytes.
+clipboard_holds() {
+  read_target 'text/plain;charset=windows-1252' "$tmp/got.bytes" &&
+    cmp -s "$tmp/got.bytes" "$tmp/want.bytes" &&
+    read_target UTF8_STRING "$tmp/got.utf8" &&
+    cmp -s "$tmp/got.utf8" "$tmp/want.utf8"
+}
+
+# Waits until the clipboard holds the bytes (a printf %b string), in its
+# exact windows-1252 target and as those characters in UTF-8.
+expect_clipboard() {
+  local what=$1 bytes=$2
+  printf '%b' "$bytes" >"$tmp/want.bytes"
+  iconv -f WINDOWS-1252 -t UTF-8 "$tmp/want.bytes" >"$tmp/want.utf8" ||
+    fail "$what: the expected bytes have no UTF-8 form"
+  if ! wait_for 5 clipboard_holds; then
+    echo "$what: expected $(wc -c <"$tmp/want.bytes") bytes:" >&2
+    od -An -c "$tmp/want.bytes" | head -20 >&2
+    if read_target 'text/plain;charset=windows-1252' "$tmp/got.bytes"; then
+      echo "the windows-1252 target gave $(wc -c <"$tmp/got.bytes") bytes:" >&2
+      od -An -c "$tmp/got.bytes" | head -20 >&2
+      cmp "$tmp/got.bytes" "$tmp/want.bytes" >&2 || true
+    else
+      echo "the clipboard has no windows-1252 target" >&2
+    fi
+    if read_target UTF8_STRING "$tmp/got.utf8"; then
+      cmp "$tmp/got.utf8" "$tmp/want.utf8" >&2 || true
+    fi
+    fail "$what: the clipboard does not hold the expected text"
+  fi
+  step "clipboard ok: $what"
+}
+
+expect_clipboard_file() {
+  expect_clipboard "$1" "$(grep -v '^#' "$expected/$2" | tr -d '\n')"
+}
+
+# --- the tall screen: palette windows, the whole bar, save and load
+
+tall_screen() {
+  start_screen 1280 1024
+  start_corvella
+
+  # Palette windows: each placed from the outer sizes of the windows before
+  # it, beside and below the main window, and shown at its own client size
+  # (twips / 15) with no frame, as there is no window manager.
+  symbols=$(window_of Symbols) || fail "the Symbols window did not open"
+  math=$(window_of 'Math Functions') || fail "the Math Functions window did not open"
+  custom=$(window_of 'Custom Commands') || fail "the Custom Commands window did not open"
+  commands=$(window_of Commands) || fail "the Commands window did not open"
+  geometry "$symbols" sym
+  geometry "$math" mth
+  geometry "$custom" cus
+  geometry "$commands" cmd
+  check_window Symbols "$sym_x,$sym_y ${sym_w}x$sym_h" "$main_w,0 $(px 4830)x$(px 3450)"
+  check_window "Math Functions" "$mth_x,$mth_y ${mth_w}x$mth_h" \
+    "$main_w,$sym_h $(px 4800)x$(px 2865)"
+  check_window "Custom Commands" "$cus_x,$cus_y ${cus_w}x$cus_h" \
+    "$main_w,$((sym_h + mth_h)) $(px 4830)x$(px 3525)"
+  check_window Commands "$cmd_x,$cmd_y ${cmd_w}x$cmd_h" "0,$main_h $(px 9240)x$(px 3525)"
+  shot tall-start
+
+  timeout 5 xdotool windowfocus --sync "$main" || fail "could not give the main window the focus"
+  wait_for 5 main_has_focus || fail "the main window did not take the focus"
+  learn_menu_bar
+  title
+
+  # Menu 1: the menu name, then Tab to each entry.
+  type_text "Alg"
+  xdotool key Tab
+  type_text "Solve"
+  xdotool key Tab
+  type_text "Factor a polynomial"
+  item 1
+  description 1
+  type_text "solve(x^2=4,x)"
+  # The symbol list flows into 12 columns; the first row of each column is
+  # the easy place to hit. A user sees how many rows a column has; here the
+  # first row of the second column tells.
+  clear_clipboard
+  symbol_column 1
+  wait_for 5 eval '! clipboard_is_sentinel' || fail "a click on the symbol list copied nothing"
+  rows=$(($(timeout 5 xclip -o -selection clipboard -t 'text/plain;charset=windows-1252' |
+    od -An -tu1 | tr -d ' ') - 33))
+  [ "$rows" -eq 14 ] ||
+    fail "the symbol window shows $rows rows a column, not 14: the font is not the one this test knows"
+  clear_clipboard
+  symbol_column 11
+  expect_clipboard "symbol in column 12 of the Symbols window" '\xBB'
+  description 2
+  type_text "x"
+  xdotool key ctrl+v
+  type_text "r"
+
+  # Menu 2, on the page after Menu +.
+  menu_plus
+  title
+  type_text "Calc"
+  xdotool key Tab
+  type_text "Deriv"
+  item 3
+  type_text "Limit"
+  item 1
+  clear_clipboard
+  click_at "$math" $(($(px 360) + $(px 615) / 2)) $(($(px 120) + $(px 255) / 2)) # Symbols(36)
+  expect_clipboard "math label 36 of the Math Functions window" '\xB6(\xFF,\xFF)'
+  description 1
+  xdotool key ctrl+v
+  # The symbol first, then straight to the entry it is for: the click lands
+  # in the main window while the Symbols window is the active one.
+  clear_clipboard
+  symbol_column 9
+  expect_clipboard "symbol in column 10 of the Symbols window" '\x9F'
+  item 3
+  description 1
+  xdotool key ctrl+v
+  type_text "=0"
+  clear_clipboard
+  click_at "$math" $(($(px 360) + $(px 855) / 2)) $(($(px 600) + $(px 255) / 2)) # Symbols(33)
+  expect_clipboard "math label 33 of the Math Functions window" '\x8E(\xFF,\xFF,\xFF)'
+  description 3
+  xdotool key ctrl+v
+
+  # Stepping stores the page: back to menu 1, forward through menu 2 to the
+  # empty page 3, once more (no further page), and back by the Menu menu.
+  menu_minus
+  menu_plus
+  menu_plus
+  menu_plus
+  choose_from_menu 1 2 # Menu > Previous
+  shot tall-typed
+
+  clear_clipboard
+  copy_button
+  expect_clipboard_file "program text, Tavlo Toolbar" matrix.bytes
+  program_option 1
+  clear_clipboard
+  copy_button
+  expect_clipboard_file "program text, Std Toolbar" standard.bytes
+  program_option 2
+  clear_clipboard
+  choose_from_menu 2 1 # Calculator > Copy to Clipboard
+  expect_clipboard_file "program text, EQW Toolbar (from the Calculator menu)" eqw.bytes
+  shot tall-eqw
+  program_option 0
+  clear_clipboard
+  copy_button
+  expect_clipboard_file "program text, Tavlo Toolbar again" matrix.bytes
+
+  # Save, New Menu, Load.
+  click_field 1200 4440 975 285 # FileNameTxt
+  type_text "mybar"
+  click_control 1200 4080 975 255 # SaveCmd
+  wait_for 5 test -s "$tmp/work/mybar.dat" || fail "Save wrote no mybar.dat"
+  expected_bytes bar.dat.bytes >"$tmp/want.dat"
+  wait_for 5 cmp -s "$tmp/work/mybar.dat" "$tmp/want.dat" || {
+    cmp "$tmp/work/mybar.dat" "$tmp/want.dat" >&2 || true
+    fail "mybar.dat does not hold the expected bytes"
+  }
+  step "mybar.dat ok"
+
+  click_control 2400 4440 975 255 # Command2, New Menu
+  clear_clipboard
+  copy_button
+  expect_clipboard "program text after New Menu" 'No Menu Entered'
+
+  click_control 2400 4080 975 255 # Command1, Load
+  shot tall-load-panel
+  # The Load panel at 120, 3480: its file list holds mybar.dat alone.
+  click_control $((120 + 240)) $((3480 + 240)) 1815 255 # first row of FileListing
+  click_control $((120 + 2400)) $((3480 + 240)) 735 255 # CommandLoad
+  clear_clipboard
+  copy_button
+  expect_clipboard_file "program text after loading mybar.dat" matrix.bytes
+  shot tall-loaded
+
+  # A command from the Commands window.
+  clear_clipboard
+  click_at "$commands" $(((cmd_w - 2) / 16)) 8
+  expect_clipboard "first command of the Commands window" 'abs('
+  clear_clipboard
+  click_at "$math" $(($(px 360) + $(px 135) / 2)) $(($(px 840) + $(px 255) / 2)) # Symbols(40)
+  expect_clipboard "math label 40 of the Math Functions window" '\xBB'
+
+  quit_corvella
+  stop_all
+}
+
+check_window() {
+  [ "$2" = "$3" ] || fail "$1 window at $2, expected at $3"
+  step "$1 window at $2"
+}
+
+# The first row of a column of the Symbols window's list, which splits its
+# width into 12 equal columns.
+symbol_column() {
+  local column_width=$(((sym_w - 2) / 12))
+  click_at "$symbols" $((1 + column_width * $1 + column_width / 2)) 8
+}
+
+# --- the small screen: panels instead of windows
+
+# The blue of one pixel of a screenshot, 0 to 255. The description panel is
+# light yellow (blue 192); the palette panels are a stronger yellow (blue
+# 128, a little less where the style shades a group box).
+blue_at() {
+  convert "$1" -crop "1x1+$2+$3" -depth 8 -format '%[fx:int(255 * u.b + 0.5)]' info:
+}
+
+small_screen() {
+  start_screen 800 600
+  start_corvella
+  timeout 5 xdotool windowfocus --sync "$main" || fail "could not give the main window the focus"
+  learn_menu_bar
+  shot small-start
+
+  # A spot of the right-hand panel beside the list: light yellow while the
+  # descriptions show, the palette panels' yellow once a palette shows.
+  local spot_x=$(($(px 3960) + 5)) spot_y=$((menubar + $(px $((600 + 2480)))))
+  local blue
+  blue=$(blue_at "$screens/small-start.png" "$spot_x" "$spot_y")
+  [ "$blue" -ge 176 ] || fail "the description panel does not show at start (blue $blue)"
+
+  click_control 6000 120 975 255 # SymbolsCmd
+  clear_clipboard
+  click_in_panel 120 240 255 255 # first row of List1
+  expect_clipboard "first row of the Symbols panel" '!'
+  shot small-symbols
+  blue=$(blue_at "$screens/small-symbols.png" "$spot_x" "$spot_y")
+  [ "$blue" -le 144 ] || fail "the Symbols panel does not show (blue $blue)"
+  # The palette hint Text2, below the panel, shows its text.
+  local dark
+  dark=$(convert "$screens/small-symbols.png" \
+    -crop "$(px 5055)x$(px 435)+$(px 3960)+$((menubar + $(px 4440)))" +repage \
+    -colorspace Gray -format '%[fx:minima.r < 0.5]' info:)
+  [ "$dark" = 1 ] || fail "the palette hint does not show with the Symbols panel"
+
+  click_control 6000 360 975 255 # CommandsCmd
+  clear_clipboard
+  click_in_panel 120 240 255 255 # first row of List2
+  expect_clipboard "first row of the Commands panel" 'abs('
+
+  click_control 5040 360 975 255 # Command7, Math
+  clear_clipboard
+  click_in_panel 360 $((120 + 240)) 615 255 # Symbols(36), 240 twips lower than in its window
+  expect_clipboard "math label 36 of the Math panel" '\xB6(\xFF,\xFF)'
+  shot small-math
+
+  local name
+  for name in Symbols 'Math Functions' 'Custom Commands' Commands; do
+    if timeout 5 xdotool search --name "^$name\$" >/dev/null 2>&1; then
+      fail "a $name window exists on the small screen"
+    fi
+  done
+  step "no palette windows on the small screen"
+
+  quit_corvella
+  stop_all
+}
+
+tall_screen
+small_screen
+step "passed; screenshots in $screens"
