@@ -2,7 +2,8 @@
 
 // Runs the registered benchmarks and then prints, for each named pair, the
 // time of the subject divided by the time of its baseline from the same run,
-// with the goal it is held against.
+// with the goal it is held against. With --benchmark_repetitions=N the median
+// of the repetitions is used, which holds steadier on a busy machine.
 
 #include <benchmark/benchmark.h>
 
@@ -21,10 +22,16 @@ struct Ratio {
 
 class CollectingReporter : public benchmark::ConsoleReporter {
  public:
+  // Aggregates come after the repetitions they sum up, so a median replaces
+  // the time of the last repetition.
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      if (run.run_type == Run::RT_Iteration)
         times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+      else if (run.aggregate_name == "median")
+        times_[run.run_name.str()] = run.GetAdjustedCPUTime();
+    }
     ConsoleReporter::ReportRuns(runs);
   }
   const std::map<std::string, double>& times() const { return times_; }
