@@ -159,13 +159,6 @@ void ShowBytes(QLineEdit* box, const std::string& bytes) {
   box->setCursorPosition(0);
 }
 
-template <typename Array>
-int IndexIn(const Array& controls, const QObject* watched) {
-  for (int k = Array::kFirst; k <= Array::kLast; ++k)
-    if (controls(k) == watched) return k;
-  return 0;
-}
-
 }  // namespace
 
 EditMenusPage::EditMenusPage(MainForm& form) : form_(form) {
@@ -253,9 +246,9 @@ bool EditMenusPage::eventFilter(QObject* watched, QEvent* event) {
       if (mouse->button() != Qt::LeftButton || !widget ||
           !widget->rect().contains(mouse->position().toPoint()))
         break;
-      if (int k = IndexIn(ui_.MoveMenu, watched)) {
+      if (int k = ui_.MoveMenu.IndexOf(watched)) {
         MoveMenuClick(k);
-      } else if (int e = IndexIn(ui_.MoveItem, watched)) {
+      } else if (int e = ui_.MoveItem.IndexOf(watched)) {
         MoveItemClick(e);
       }
       break;

@@ -48,6 +48,14 @@ class ControlArray {
   T* operator()(int k) const { return items_.at(static_cast<std::size_t>(k - First)); }
   void Set(int k, T* control) { items_.at(static_cast<std::size_t>(k - First)) = control; }
 
+  // The index of the control in the array, 0 when it is not one of them.
+  int IndexOf(const QObject* control) const {
+    static_assert(First >= 1, "0 means absent, so the array must be numbered from 1");
+    for (int k = First; k <= Last; ++k)
+      if ((*this)(k) == control) return k;
+    return 0;
+  }
+
  private:
   std::array<T*, Last - First + 1> items_{};
 };
@@ -204,8 +212,8 @@ class MainForm : public QMainWindow {
   void SetProgramText(const std::string& bytes);
 
   // Later parts of the window connect their controls here, each in its own file.
-  void ConnectFiles();      // main_form_files.cpp
-  void LoadAtStartUp();     // main_form_files.cpp: runs once, after the reset
+  void ConnectFiles();   // main_form_files.cpp
+  void LoadAtStartUp();  // main_form_files.cpp: runs once, after the reset
   void SaveBar();
   void ShowLoadPanel();
   void RefreshFileListing();

@@ -30,13 +30,6 @@ constexpr int kProgramHeight = 1125;
 constexpr int kEnlargedTop = 100;
 constexpr int kEnlargedHeight = 5900;
 
-template <typename Array>
-int IndexIn(const Array& controls, const QObject* watched) {
-  for (int k = Array::kFirst; k <= Array::kLast; ++k)
-    if (controls(k) == watched) return k;
-  return 0;
-}
-
 }  // namespace
 
 void MainForm::ConnectEditing() {
@@ -82,18 +75,18 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
         break;
       if (watched == ui_.Title) {
         TitleGotFocus();
-      } else if (int k = IndexIn(ui_.Item, watched)) {
+      } else if (int k = ui_.Item.IndexOf(watched)) {
         ItemGotFocus(k);
-      } else if (IndexIn(ui_.Description, watched)) {
+      } else if (ui_.Description.IndexOf(watched)) {
         DescriptionGotFocus();
       }
       break;
     }
     case QEvent::FocusOut:
       // Runs for every reason, and may run twice: storing is idempotent.
-      if (watched == ui_.Title || IndexIn(ui_.Item, watched)) {
+      if (watched == ui_.Title || ui_.Item.IndexOf(watched)) {
         StoreAndRebuildIfNamed();
-      } else if (IndexIn(ui_.Description, watched)) {
+      } else if (ui_.Description.IndexOf(watched)) {
         DescriptionLostFocus();
       }
       break;
