@@ -71,16 +71,16 @@ int main(int argc, char** argv) {
 
   std::filesystem::path path(*file);
   std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  std::string name = path.filename().string();
-  if (!corvella::ReadFile(folder, name)) {
+  std::optional<std::string> bytes = corvella::ReadFile(folder, path.filename().string());
+  if (!bytes) {
     std::cerr << "corvella-build: cannot read \"" << *file << "\"\n";
     return 1;
   }
 
+  // The same steps as the window's Load: reset, read, show menu 1.
   corvella::MenuBar bar;
   bar.NewMenuBar();
-  std::string fileName;
-  corvella::GetFromDisk(folder, name, bar, fileName);
+  corvella::ReadMenuBar(*bytes, bar);
   bar.CurrentMenu = 1;
   bar.ShowPage();
 
