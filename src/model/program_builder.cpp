@@ -10,7 +10,6 @@ namespace {
 constexpr char kQuote = '"';
 constexpr char kSeparator = '\xA8';  // between an entry and its descriptions in a matrix cell
 constexpr int kMatrixRows = 11;      // one more than the entries: the last row reads place 11
-constexpr std::size_t kStandardItemLength = 18;
 
 // Each form is emitted twice: once into a counter for the exact size, then
 // into a buffer of that size. Rebuilding after every focus change stays cheap

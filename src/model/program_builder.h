@@ -3,6 +3,7 @@
 // The three calculator program texts built from the menu bar document. Each
 // builder reads the document only and returns one line of single bytes.
 
+#include <cstddef>
 #include <string>
 
 #include "model/menu_bar.h"
@@ -16,6 +17,9 @@ enum class ProgramForm {
 };
 
 inline constexpr const char* kNoMenuEntered = "No Menu Entered";
+
+// The standard form cuts each entry to this many characters.
+inline constexpr std::size_t kStandardItemLength = 18;
 
 std::string BuildMatrixProgram(const MenuBar& bar);
 std::string BuildCustomProgram(const MenuBar& bar);
