@@ -36,6 +36,12 @@ class Platform {
   // message naming the file and the reason.
   virtual void ShowMessage(const std::string& text) = 0;
 
+  // Asks the user a question (UTF-8) with the given buttons, first to last,
+  // and returns the index of the one chosen. Enter chooses defaultButton;
+  // Escape or closing the box chooses escapeButton.
+  virtual int Ask(const std::string& question, const std::vector<std::string>& buttons,
+                  int defaultButton, int escapeButton) = 0;
+
   // Ends the program at once: no further handlers run.
   virtual void End() = 0;
 };

@@ -1,11 +1,12 @@
 #include "platform/qt_platform.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QApplication>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 
 #include "platform/cp1252.h"
@@ -48,8 +49,27 @@ QFont QtPlatform::InterfaceFont(double points, bool bold) const {
 }
 
 void QtPlatform::ShowMessage(const std::string& text) {
-  QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Corvella"),
-                       BytesToText(text));
+  QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Corvella"), BytesToText(text));
+}
+
+int QtPlatform::Ask(const std::string& question, const std::vector<std::string>& buttons,
+                    int defaultButton, int escapeButton) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Corvella"),
+                  QString::fromStdString(question), QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  std::vector<QPushButton*> pushButtons;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const bool escape = static_cast<int>(i) == escapeButton;
+    pushButtons.push_back(
+        box.addButton(QString::fromStdString(buttons[i]),
+                      escape ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+  }
+  box.setDefaultButton(pushButtons.at(static_cast<std::size_t>(defaultButton)));
+  box.setEscapeButton(pushButtons.at(static_cast<std::size_t>(escapeButton)));
+  box.exec();
+  for (std::size_t i = 0; i < pushButtons.size(); ++i)
+    if (box.clickedButton() == pushButtons[i]) return static_cast<int>(i);
+  return escapeButton;
 }
 
 // Leaving the event loop ends the program without another handler running,

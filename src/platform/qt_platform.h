@@ -17,6 +17,8 @@ class QtPlatform : public Platform {
   QFont CalculatorFont(double points, bool bold) const override;
   QFont InterfaceFont(double points, bool bold) const override;
   void ShowMessage(const std::string& text) override;
+  int Ask(const std::string& question, const std::vector<std::string>& buttons, int defaultButton,
+          int escapeButton) override;
   void End() override;
 };
 

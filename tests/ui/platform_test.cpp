@@ -6,11 +6,14 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTest>
+#include <QTimer>
 #include <string>
 
 #include "platform/cp1252.h"
@@ -41,6 +44,8 @@ class PlatformTest : public QObject {
   void clipboardHoldsTextAndExactBytes();
   void clipboardPasteIntoFieldGivesSameBytes();
   void screenHeightIsInTwips();
+  void askReturnsTheButtonChosen_data();
+  void askReturnsTheButtonChosen();
   void calculatorFontDrawsWindows1252();
 };
 
@@ -132,6 +137,44 @@ void PlatformTest::screenHeightIsInTwips() {
   if (QGuiApplication::platformName() != "offscreen") QSKIP("screen size known under offscreen");
   QCOMPARE(QGuiApplication::primaryScreen()->geometry().height(), 800);
   QCOMPARE(QtPlatform().ScreenHeightTwips(), 12000);
+}
+
+void PlatformTest::askReturnsTheButtonChosen_data() {
+  QTest::addColumn<int>("defaultButton");
+  QTest::addColumn<QString>("answer");  // a caption to click, or a key
+  QTest::addColumn<int>("chosen");
+  QTest::newRow("click Delete") << 1 << "Delete" << 0;
+  QTest::newRow("click Cancel") << 1 << "Cancel" << 1;
+  QTest::newRow("Escape") << 0 << "Escape" << 1;
+  QTest::newRow("Enter, Cancel the default") << 1 << "Enter" << 1;
+  QTest::newRow("Enter, Delete the default") << 0 << "Enter" << 0;
+}
+
+// The real question box, answered by a click or a key once it shows.
+void PlatformTest::askReturnsTheButtonChosen() {
+  QFETCH(int, defaultButton);
+  QFETCH(QString, answer);
+  QFETCH(int, chosen);
+  QWidget window;
+  QVERIFY(test::ShowActive(&window));
+  QString shownText;
+  QTimer answering;
+  connect(&answering, &QTimer::timeout, &window, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    answering.stop();
+    shownText = box->text();
+    if (answer == "Escape" || answer == "Enter") {
+      QTest::keyClick(box, answer == "Escape" ? Qt::Key_Escape : Qt::Key_Return);
+      return;
+    }
+    for (QAbstractButton* button : box->buttons())
+      if (button->text() == answer) QTest::mouseClick(button, Qt::LeftButton);
+  });
+  answering.start(10);
+  QtPlatform platform;
+  QCOMPARE(platform.Ask("Delete caf\u00E9.dat?", {"Delete", "Cancel"}, defaultButton, 1), chosen);
+  QCOMPARE(shownText, QString::fromUtf8("Delete caf\u00E9.dat?"));
 }
 
 void PlatformTest::calculatorFontDrawsWindows1252() {

@@ -28,6 +28,17 @@ Result FakePlatform::RemoveFile(const std::filesystem::path& folder, const std::
   return result;
 }
 
+int FakePlatform::Ask(const std::string& question, const std::vector<std::string>& buttons,
+                      int defaultButton, int escapeButton) {
+  questions.push_back({question, buttons, buttons.at(static_cast<std::size_t>(defaultButton))});
+  if (answers.empty()) return escapeButton;
+  const std::string answer = answers.front();
+  answers.erase(answers.begin());
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (buttons[i] == answer) return static_cast<int>(i);
+  return escapeButton;
+}
+
 QFont FakePlatform::CalculatorFont(double points, bool bold) const {
   return MakeCalculatorFont(points, bold);
 }

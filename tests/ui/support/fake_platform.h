@@ -22,6 +22,15 @@ class FakePlatform : public Platform {
   bool ended = false;
   std::vector<std::string> removedFiles;
   std::vector<std::string> messages;  // every message shown to the user
+  struct Question {
+    std::string text;
+    std::vector<std::string> buttons;
+    std::string defaultButton;  // the caption Enter chooses
+  };
+  std::vector<Question> questions;  // every question asked
+  // The captions of the buttons the user chooses, one per question in turn;
+  // with none left the question is escaped.
+  std::vector<std::string> answers;
 
   void ClearClipboard() override;
   void PutClipboardText(const std::string& bytes) override;
@@ -32,6 +41,8 @@ class FakePlatform : public Platform {
   QFont CalculatorFont(double points, bool bold) const override;
   QFont InterfaceFont(double points, bool bold) const override;
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  int Ask(const std::string& question, const std::vector<std::string>& buttons, int defaultButton,
+          int escapeButton) override;
   void End() override { ended = true; }
 
  private:
