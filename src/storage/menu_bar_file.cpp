@@ -52,6 +52,9 @@ void ReadMenuBar(std::string_view bytes, MenuBar& bar) {
 
 Result SaveMenu2Disk(const std::filesystem::path& folder, const std::string& fileNameTxt,
                      const MenuBar& bar, std::string& fileName) {
+  // Without a name the file would be the hidden ".dat", listed without a name.
+  if (fileNameTxt.empty())
+    return Result::Fail("Could not save: the file needs a name. Type one into File Name.");
   std::string name = fileNameTxt + kMenuBarExtension;
   // The field's text is used as it stands, but it may not name a place outside the folder.
   if (fileNameTxt.find_first_of(std::string("/\\\0", 3)) != std::string::npos ||

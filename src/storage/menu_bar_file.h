@@ -23,7 +23,8 @@ std::string MenuBarFileText(const MenuBar& bar);
 void ReadMenuBar(std::string_view bytes, MenuBar& bar);
 
 // Writes the bar to fileNameTxt + ".dat". On success fileName becomes that
-// name; on failure nothing changes and the result says why.
+// name; on failure nothing changes and the result says why. An empty name is
+// refused: it would write the hidden file ".dat".
 Result SaveMenu2Disk(const std::filesystem::path& folder, const std::string& fileNameTxt,
                      const MenuBar& bar, std::string& fileName);
 

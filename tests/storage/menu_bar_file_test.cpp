@@ -74,13 +74,21 @@ TEST(MenuBarFile, SaveAndLoadRoundTrip) {
   EXPECT_EQ(loaded.Menus(2), bar.Menus(2));
 }
 
-TEST(MenuBarFile, EmptyNameSavesDotDatWhichIsListed) {
+// Saving needs a name, but a ".dat" of an older folder still lists and loads.
+TEST(MenuBarFile, EmptyNameIsRefusedWhileAnOldDotDatStillLoads) {
   TempFolder folder;
-  std::string file_name;
-  ASSERT_TRUE(SaveMenu2Disk(folder.path(), "", TwoMenus(), file_name).ok());
-  EXPECT_EQ(file_name, ".dat");
+  std::string file_name = "before";
+  const Result result = SaveMenu2Disk(folder.path(), "", TwoMenus(), file_name);
+  EXPECT_FALSE(result.ok());
+  EXPECT_NE(result.error.find("needs a name"), std::string::npos) << result.error;
+  EXPECT_EQ(file_name, "before");
+  EXPECT_EQ(folder.FileCount(), 0u);
+
+  ASSERT_TRUE(SaveMenu2Disk(folder.path(), "x", TwoMenus(), file_name).ok());
+  std::filesystem::rename(folder.path() / "x.dat", folder.path() / ".dat");
   EXPECT_EQ(ListMenuBarFiles(folder.path()), std::vector<std::string>{".dat"});
   EXPECT_EQ(BaseName(".dat"), "");
+  EXPECT_EQ(Load(folder, ".dat").Menus(2), TwoMenus().Menus(2));
 }
 
 TEST(MenuBarFile, BaseNameIsTheTextBeforeTheFirstDot) {
