@@ -368,7 +368,11 @@ void EditMenusPage::MasterRowChosen(int row) {
 // A failed save leaves the old master.txt and the library as they were.
 void EditMenusPage::SaveMasterFile() {
   const Result result = SaveMaster(form_.WorkingFolder(), form_.Library());
-  if (!result.ok()) form_.platform().ShowMessage(result.error);
+  if (!result.ok()) {
+    form_.platform().ShowMessage(result.error);
+    return;
+  }
+  form_.ShowStatus(QStringLiteral("Master list saved"));
 }
 
 void EditMenusPage::DeleteFromMaster() {

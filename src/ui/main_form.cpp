@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTextDocument>
+#include <cstdint>
 #include <utility>
 
 #include "platform/cp1252.h"
@@ -18,6 +20,9 @@
 namespace corvella {
 
 namespace {
+
+// How long a confirmation stays in the status line.
+constexpr int kStatusMillis = 4000;
 
 // Leaves a field alone when it already shows the text, so its cursor and
 // selection survive a transfer that does not change it.
@@ -69,9 +74,12 @@ void MainForm::FieldsFromPage() {
   for (int n = 1; n <= kDescriptions; ++n) SetFieldText(ui_.Description(n), page.Description(n));
 }
 
-void MainForm::StorePage() {
+bool MainForm::StorePage() {
   PageFromFields();
+  const MenuRecord before = document_.Menus(document_.CurrentMenu);
+  const std::int16_t count = document_.MenuCount;
   document_.StorePage();
+  return document_.MenuCount != count || document_.Menus(document_.CurrentMenu) != before;
 }
 
 void MainForm::ShowPage() {
@@ -85,9 +93,21 @@ void MainForm::ShowDescriptions(int e) {
   FieldsFromPage();
 }
 
-void MainForm::StoreDescriptions() {
+bool MainForm::StoreDescriptions() {
   PageFromFields();
+  const MenuRecord& menu = document_.Menus(document_.CurrentMenu);
+  bool changed = false;
+  for (int n = 1; n <= kDescriptions; ++n)
+    changed =
+        changed || menu.Description(document_.CurrentItem, n) != document_.Page.Description(n);
   document_.StoreDescriptions();
+  return changed;
+}
+
+void MainForm::ShowStatus(const QString& text) { statusBar()->showMessage(text, kStatusMillis); }
+
+void MainForm::ShowCopied(const std::string& bytes) {
+  ShowStatus(QStringLiteral("Copied %1 \u2014 paste it with Ctrl+V").arg(BytesToText(bytes)));
 }
 
 ProgramForm MainForm::SelectedForm() const {

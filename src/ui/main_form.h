@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/menu_bar.h"
 #include "model/program_builder.h"
@@ -24,6 +25,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -158,11 +160,12 @@ class MainForm : public QMainWindow {
   const std::string& FileName() const { return fileName_; }
 
   // The document operations with the window around them: each copies the
-  // fields into the page before, or the page into the fields after.
-  void StorePage();
+  // fields into the page before, or the page into the fields after. The two
+  // stores return whether they changed the document.
+  bool StorePage();
   void ShowPage();
   void ShowDescriptions(int e);
-  void StoreDescriptions();
+  bool StoreDescriptions();
 
   // Rebuilds the program text in the form of the selected option button.
   void BuildProgram();
@@ -177,6 +180,11 @@ class MainForm : public QMainWindow {
   // Hides every right-hand panel, the Edit Menus page and the palette hint,
   // then shows the given panel. The Load panel is left as it is.
   void ShowPanel(QWidget* panel);
+
+  // Confirms an action in the status line for a few seconds.
+  void ShowStatus(const QString& text);
+  // Tells the status line what a palette click put on the clipboard.
+  void ShowCopied(const std::string& bytes);
 
   // Runs the focus-lost rule of the field being edited, as a click elsewhere
   // would. Menu entries do not take the focus, so every action runs this first.
@@ -199,9 +207,15 @@ class MainForm : public QMainWindow {
   void ConnectEditing();
   void TitleGotFocus();
   void ItemGotFocus(int k);
-  void DescriptionGotFocus();
+  void DescriptionGotFocus(QLineEdit* field);
   void DescriptionLostFocus();
+  void StoreAndRebuildIfChanged();
   void StoreAndRebuildIfNamed();
+  // The hint of the field being typed in: a double quote in it is named there.
+  void HintForField(QLineEdit* field, const char* hint);
+  void FieldEdited(QLineEdit* field);
+  // The menu name, entry and description fields.
+  std::vector<QLineEdit*> EditingFields() const;
   void StepForward();
   void StepBack();
   void ShowSteppedMenu();
@@ -219,6 +233,7 @@ class MainForm : public QMainWindow {
   void RefreshFileListing();
   void LoadPickedFile();
   void DeletePickedFile();
+  void LoadFileOf(QListWidgetItem* item);
   void ConnectPalettes();   // main_form_palettes.cpp
   void ConnectEditMenus();  // main_form_edit_menus.cpp
 

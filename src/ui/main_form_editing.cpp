@@ -6,12 +6,15 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
+#include "model/quoted_texts.h"
 #include "platform/twips.h"
 #include "ui/main_form.h"
 #include "ui/widgets.h"
@@ -51,6 +54,10 @@ void MainForm::ConnectEditing() {
   OnTriggered(ui_.aboutmenu, [this] { ShowAbout(); });
   OnTriggered(ui_.ExitMenubar, [this] { platform_.End(); });
 
+  // A double quote is named in the hint as soon as it is typed.
+  for (QLineEdit* field : EditingFields())
+    connect(field, &QLineEdit::textEdited, this, [this, field] { FieldEdited(field); });
+
   // Rebuilt when an option becomes selected; a click on the selected one
   // changes nothing and keeps hand edits in the program box.
   for (int i = 0; i <= 2; ++i) {
@@ -78,14 +85,14 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
       } else if (int k = ui_.Item.IndexOf(watched)) {
         ItemGotFocus(k);
       } else if (ui_.Description.IndexOf(watched)) {
-        DescriptionGotFocus();
+        DescriptionGotFocus(static_cast<QLineEdit*>(watched));
       }
       break;
     }
     case QEvent::FocusOut:
       // Runs for every reason, and may run twice: storing is idempotent.
       if (watched == ui_.Title || ui_.Item.IndexOf(watched)) {
-        StoreAndRebuildIfNamed();
+        StoreAndRebuildIfChanged();
       } else if (ui_.Description.IndexOf(watched)) {
         DescriptionLostFocus();
       }
@@ -118,7 +125,7 @@ void MainForm::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
 }
 
-void MainForm::TitleGotFocus() { ui_.comments->setText(kEnterMenuName); }
+void MainForm::TitleGotFocus() { HintForField(ui_.Title, kEnterMenuName); }
 
 // The hint is set before the focus moves on, so the rule of the field that
 // receives the focus has the last word.
@@ -128,29 +135,69 @@ void MainForm::ItemGotFocus(int k) {
     ui_.Title->setFocus(Qt::OtherFocusReason);
     return;
   }
-  ui_.comments->setText(kEnterTitleName);
+  HintForField(ui_.Item(k), kEnterTitleName);
   document_.CurrentItem = static_cast<std::int16_t>(k);
   ui_.Text5->setText(QString::number(k));
   ShowDescriptions(k);
   RecolourEntries();
 }
 
-void MainForm::DescriptionGotFocus() {
+void MainForm::DescriptionGotFocus(QLineEdit* field) {
   QLineEdit* entry = ui_.Item(document_.CurrentItem);
   if (entry->text().isEmpty()) {
     ui_.comments->setText(kEnterTitleName);
     entry->setFocus(Qt::OtherFocusReason);
     return;
   }
-  ui_.comments->setText(kEnterDescription);
+  HintForField(field, kEnterDescription);
 }
 
-void MainForm::DescriptionLostFocus() { StoreDescriptions(); }
+// A description that changed is part of the program at once, so a copy made
+// right after typing it holds it.
+void MainForm::DescriptionLostFocus() {
+  if (StoreDescriptions()) BuildProgram();
+}
+
+// Only a change rebuilds: a hand edit in the program box survives the focus
+// moving through fields that stay as they were.
+void MainForm::StoreAndRebuildIfChanged() {
+  if (ui_.Title->text().isEmpty()) return;
+  if (StorePage()) BuildProgram();
+}
 
 void MainForm::StoreAndRebuildIfNamed() {
   if (ui_.Title->text().isEmpty()) return;
   StorePage();
   BuildProgram();
+}
+
+std::vector<QLineEdit*> MainForm::EditingFields() const {
+  std::vector<QLineEdit*> fields{ui_.Title};
+  for (int k = 1; k <= kEntries; ++k) fields.push_back(ui_.Item(k));
+  for (int n = 1; n <= kDescriptions; ++n) fields.push_back(ui_.Description(n));
+  return fields;
+}
+
+// The calculator has no escape for a quote inside a string: the string would
+// end there and the program break. The hint names the field that holds one.
+void MainForm::HintForField(QLineEdit* field, const char* hint) {
+  if (!field->text().contains(u'"')) {
+    ui_.comments->setText(hint);
+    return;
+  }
+  QString where = QStringLiteral("menu name");
+  if (int k = ui_.Item.IndexOf(field)) where = QStringLiteral("entry %1").arg(k);
+  if (int n = ui_.Description.IndexOf(field)) where = QStringLiteral("description %1").arg(n);
+  ui_.comments->setText(QStringLiteral("No \" in %1").arg(where));
+}
+
+void MainForm::FieldEdited(QLineEdit* field) {
+  if (field == ui_.Title)
+    HintForField(field, kEnterMenuName);
+  else if (ui_.Item.IndexOf(field))
+    HintForField(field, kEnterTitleName);
+  else
+    HintForField(field, kEnterDescription);
 }
 
 // The page is stored before the step, so a new menu typed on the page after
@@ -184,9 +231,21 @@ void MainForm::ToggleProgramBox() {
   ui_.tiprogram->setGeometry(place);
 }
 
+// The copy is made first; a quote in the bar is then named, since the
+// calculator would not read the program as the user meant it.
 void MainForm::CopyProgramToClipboard() {
+  const std::string program = ProgramBytes();
   platform_.ClearClipboard();
-  platform_.PutClipboardText(ProgramBytes());
+  platform_.PutClipboardText(program);
+  ShowStatus(QStringLiteral("Program copied (%1 characters)")
+                 .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(program.size()))));
+  const std::vector<QuotedText> quoted = FindQuotedTexts(document_, SelectedForm());
+  if (!quoted.empty())
+    platform_.ShowMessage(
+        "The program was copied, but a double quote (\") ends a calculator "
+        "string early, so the calculator will not read it as meant. Remove the "
+        "quote from:\n" +
+        DescribeQuotedTexts(document_, quoted));
 }
 
 void MainForm::ShowDescriptionPanel() {

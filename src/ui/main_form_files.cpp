@@ -22,9 +22,15 @@ void MainForm::ConnectFiles() {
   OnClicked(ui_.Command1, [this] { ShowLoadPanel(); });
   OnTriggered(ui_.LoadMenubar, [this] { ShowLoadPanel(); });
 
-  auto pick = [this](QListWidgetItem* item) { currentFile_ = TextToBytes(item->text()); };
+  // A double click also activates its row after the load has hidden the panel:
+  // that is no pick.
+  auto pick = [this](QListWidgetItem* item) {
+    if (ui_.FrameLoad->isVisible()) currentFile_ = TextToBytes(item->text());
+  };
   connect(ui_.FileListing, &QListWidget::itemClicked, this, pick);
   connect(ui_.FileListing, &QListWidget::itemActivated, this, pick);
+  // A double click picks the file and loads it, as Load does.
+  connect(ui_.FileListing, &QListWidget::itemDoubleClicked, this, &MainForm::LoadFileOf);
   OnClicked(ui_.CommandLoad, [this] { LoadPickedFile(); });
   OnClicked(ui_.ExitLoad, [this] {
     ui_.FrameLoad->hide();
@@ -56,9 +62,15 @@ void MainForm::SaveBar() {
   if (document_.Menus(1).Title.empty()) return;
   StorePage();
   BuildProgram();
-  const Result saved =
-      SaveMenu2Disk(workingFolder_, TextToBytes(ui_.FileNameTxt->text()), document_, fileName_);
-  if (!saved.ok()) platform_.ShowMessage(saved.error);
+  const std::string name = TextToBytes(ui_.FileNameTxt->text());
+  const Result saved = SaveMenu2Disk(workingFolder_, name, document_, fileName_);
+  if (!saved.ok()) {
+    platform_.ShowMessage(saved.error);
+    // Without a name the user is shown where to type one.
+    if (name.empty()) ui_.FileNameTxt->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  ShowStatus(QStringLiteral("Saved %1").arg(BytesToText(fileName_)));
 }
 
 void MainForm::ShowLoadPanel() {
@@ -74,8 +86,15 @@ void MainForm::RefreshFileListing() {
   if (!currentFile_.empty() && !picked.isEmpty()) ui_.FileListing->setCurrentItem(picked.first());
 }
 
+void MainForm::LoadFileOf(QListWidgetItem* item) {
+  currentFile_ = TextToBytes(item->text());
+  EndFieldEditing();
+  LoadPickedFile();
+}
+
 void MainForm::LoadPickedFile() {
   if (currentFile_.empty()) return;
+  const QString loaded = BytesToText(currentFile_);
   NewMenuBar();
   GetFromDisk(workingFolder_, currentFile_, document_, fileName_);
   document_.CurrentMenu = 1;
@@ -84,10 +103,17 @@ void MainForm::LoadPickedFile() {
   ui_.FrameLoad->hide();
   ui_.FileNameTxt->setText(BytesToText(BaseName(currentFile_)));
   currentFile_.clear();
+  ShowStatus(QStringLiteral("Loaded %1").arg(loaded));
 }
 
+// Nothing brings a deleted file back, so the user says so first.
 void MainForm::DeletePickedFile() {
   if (currentFile_.empty()) return;
+  const QString file = BytesToText(currentFile_);
+  enum { kDelete, kCancel };
+  if (platform_.Ask(QStringLiteral("Delete %1?").arg(file).toStdString(), {"Delete", "Cancel"},
+                    kCancel, kCancel) != kDelete)
+    return;
   const Result deleted = platform_.RemoveFile(workingFolder_, currentFile_);
   if (!deleted.ok()) {
     platform_.ShowMessage(deleted.error);
@@ -95,6 +121,7 @@ void MainForm::DeletePickedFile() {
   }
   currentFile_.clear();
   RefreshFileListing();
+  ShowStatus(QStringLiteral("Deleted %1").arg(file));
 }
 
 }  // namespace corvella

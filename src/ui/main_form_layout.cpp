@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -421,8 +422,11 @@ void MainForm::BuildMenus() {
   ui_.helpmenubar = addMenu("helpmenubar", "Help");
   ui_.aboutmenu = addEntry(ui_.helpmenubar, "aboutmenu", "about");
 
-  // The client area is 9210 x 6405 twips; the menu bar comes on top of it.
-  resize(Px(9210), Px(6405) + bar->sizeHint().height());
+  // The client area is 9210 x 6405 twips; the menu bar comes on top of it and
+  // the status line, which confirms what an action did, below it.
+  QStatusBar* status = statusBar();
+  status->setObjectName("StatusLine");
+  resize(Px(9210), Px(6405) + bar->sizeHint().height() + status->sizeHint().height());
 }
 
 void MainForm::ArrangeStackingAndFocus() {

@@ -12,7 +12,8 @@
 namespace corvella {
 
 void MainForm::ConnectPalettes() {
-  palettes_ = new PaletteWindows(this, platform_, workingFolder_);
+  const CopiedText copied = [this](const std::string& bytes) { ShowCopied(bytes); };
+  palettes_ = new PaletteWindows(this, platform_, workingFolder_, copied);
 
   // The screen is measured at every press: windows on a tall screen, the
   // panel with its hint otherwise.
@@ -31,14 +32,16 @@ void MainForm::ConnectPalettes() {
   paletteButton(ui_.CommandsCmd, Palette::Commands, ui_.FrameAllCommands);
   paletteButton(ui_.CustomCmd, Palette::Custom, ui_.FrameCustom);
 
-  CopyRowsOnClick(platform_, ui_.List1, PaletteList::MainSymbols);
-  CopyRowsOnClick(platform_, ui_.List2, PaletteList::Commands);
+  CopyRowsOnClick(platform_, ui_.List1, PaletteList::MainSymbols, copied);
+  CopyRowsOnClick(platform_, ui_.List2, PaletteList::Commands, copied);
   ConnectCustomList(platform_, workingFolder_, ui_.List3, ui_.CustomAddTxt, ui_.AddCustomCmd,
-                    ui_.DeleteCustomFromList);
+                    ui_.DeleteCustomFromList, copied);
 
   for (const MathCaption& math : kMathCaptions)
     connect(ui_.Symbols(math.label), &ClickLabel::clicked, this,
-            [this, caption = std::string(math.caption)] { CopyToClipboard(platform_, caption); });
+            [this, caption = std::string(math.caption), copied] {
+              CopyToClipboard(platform_, caption, copied);
+            });
 }
 
 }  // namespace corvella

@@ -105,23 +105,25 @@ void ShowRows(QListWidget* list, const std::vector<std::string>& rows) {
   list->addItems(texts);
 }
 
-void CopyToClipboard(Platform& platform, const std::string& text) {
+void CopyToClipboard(Platform& platform, const std::string& text, const CopiedText& copied) {
   platform.ClearClipboard();
   platform.PutClipboardText(text);
+  if (copied) copied(text);
 }
 
-void CopyRowsOnClick(Platform& platform, QListWidget* list, PaletteList kind) {
-  auto copy = [&platform, list, kind](QListWidgetItem* item) {
+void CopyRowsOnClick(Platform& platform, QListWidget* list, PaletteList kind, CopiedText copied) {
+  auto copy = [&platform, list, kind, copied = std::move(copied)](QListWidgetItem* item) {
     if (std::optional<std::string> text = ClickText(kind, RowsOf(list), list->row(item)))
-      CopyToClipboard(platform, *text);
+      CopyToClipboard(platform, *text, copied);
   };
   QObject::connect(list, &QListWidget::itemClicked, list, copy);
   QObject::connect(list, &QListWidget::itemActivated, list, copy);
 }
 
 void ConnectCustomList(Platform& platform, const std::filesystem::path& folder, QListWidget* list,
-                       QLineEdit* addText, QPushButton* addButton, QPushButton* deleteButton) {
-  CopyRowsOnClick(platform, list, PaletteList::Custom);
+                       QLineEdit* addText, QPushButton* addButton, QPushButton* deleteButton,
+                       CopiedText copied) {
+  CopyRowsOnClick(platform, list, PaletteList::Custom, std::move(copied));
   QObject::connect(addButton, &QPushButton::clicked, list, [&platform, folder, list, addText] {
     AddCustomRow(platform, folder, list, addText);
   });
@@ -138,18 +140,20 @@ void PaletteForm::closeEvent(QCloseEvent* event) {
   if (event->isAccepted()) emit unloaded();
 }
 
-SymbolsForm::SymbolsForm(Platform& platform, const std::filesystem::path& folder, QWidget* owner)
+SymbolsForm::SymbolsForm(Platform& platform, const std::filesystem::path& folder,
+                         const CopiedText& copied, QWidget* owner)
     : PaletteForm(owner, kFixedDialog) {
   SetUpWindow(this, platform, "SymbolsForm", "Symbols", {4830, 3450}, true);
   List1 = AddList(this, platform, 12, {0, 0, 4815, 3450});
-  CopyRowsOnClick(platform, List1, PaletteList::Symbols);
+  CopyRowsOnClick(platform, List1, PaletteList::Symbols, copied);
 
   std::vector<std::string> rows;
   GetSymbolsFromDisk(folder, rows);
   ShowRows(List1, rows);
 }
 
-MathForm::MathForm(Platform& platform, QWidget* parent) : PaletteForm(parent, kSizableWindow) {
+MathForm::MathForm(Platform& platform, const CopiedText& copied, QWidget* parent)
+    : PaletteForm(parent, kSizableWindow) {
   SetUpWindow(this, platform, "MathForm", "Math Functions", {4800, 2865}, false);
   FrameMath = new QWidget(this);
   FrameMath->setObjectName("FrameMath");
@@ -166,12 +170,13 @@ MathForm::MathForm(Platform& platform, QWidget* parent) : PaletteForm(parent, kS
     label->setFont(platform.CalculatorFont(8.25));
     label->setToolTip(kTipInsert);
     connect(label, &ClickLabel::clicked, this,
-            [&platform, caption] { CopyToClipboard(platform, caption); });
+            [&platform, caption, copied] { CopyToClipboard(platform, caption, copied); });
     Symbols.Set(place.index, label);
   }
 }
 
-CustomForm::CustomForm(Platform& platform, const std::filesystem::path& folder, QWidget* owner)
+CustomForm::CustomForm(Platform& platform, const std::filesystem::path& folder,
+                       const CopiedText& copied, QWidget* owner)
     : PaletteForm(owner, kFixedDialog) {
   SetUpWindow(this, platform, "CustomForm", "Custom Commands", {4830, 3525}, true);
   SetBackColour(this, kCustomBlue);
@@ -190,17 +195,19 @@ CustomForm::CustomForm(Platform& platform, const std::filesystem::path& folder, 
   DeleteCustomFromList->setObjectName("DeleteCustomFromList");
   DeleteCustomFromList->setGeometry(ToPixels({4040, 3185, 735, 255}));
 
-  ConnectCustomList(platform, folder, List1, CustomAddTxt, AddCustomCmd, DeleteCustomFromList);
+  ConnectCustomList(platform, folder, List1, CustomAddTxt, AddCustomCmd, DeleteCustomFromList,
+                    copied);
   std::vector<std::string> rows;
   GetCustomFromDisk(folder, rows);
   ShowRows(List1, rows);
 }
 
-CommandsForm::CommandsForm(Platform& platform, const std::filesystem::path& folder, QWidget* owner)
+CommandsForm::CommandsForm(Platform& platform, const std::filesystem::path& folder,
+                           const CopiedText& copied, QWidget* owner)
     : PaletteForm(owner, kFixedDialog) {
   SetUpWindow(this, platform, "CommandsForm", "Commands", {9240, 3525}, true);
   List1 = AddList(this, platform, 8, {0, 0, 9255, 3450});
-  CopyRowsOnClick(platform, List1, PaletteList::Commands);
+  CopyRowsOnClick(platform, List1, PaletteList::Commands, copied);
 
   std::vector<std::string> rows;
   GetCommandsFromDisk(folder, rows);
@@ -208,8 +215,12 @@ CommandsForm::CommandsForm(Platform& platform, const std::filesystem::path& fold
 }
 
 PaletteWindows::PaletteWindows(QWidget* mainWindow, Platform& platform,
-                               std::filesystem::path folder)
-    : QObject(mainWindow), main_(mainWindow), platform_(platform), folder_(std::move(folder)) {
+                               std::filesystem::path folder, CopiedText copied)
+    : QObject(mainWindow),
+      main_(mainWindow),
+      platform_(platform),
+      folder_(std::move(folder)),
+      copied_(std::move(copied)) {
   main_->installEventFilter(this);
 }
 
@@ -313,13 +324,13 @@ Form* PaletteWindows::Adopt(QPointer<Form>& slot, Form* form, QPoint place) {
 
 SymbolsForm* PaletteWindows::LoadSymbols() {
   const QPoint place(OuterSize(main_).width(), 0);
-  return Adopt(symbols_, new SymbolsForm(platform_, folder_, main_), place);
+  return Adopt(symbols_, new SymbolsForm(platform_, folder_, copied_, main_), place);
 }
 
 MathForm* PaletteWindows::LoadMath() {
   SymbolsForm* symbols = symbols_ ? symbols_.data() : LoadSymbols();
   const QPoint place(OuterSize(main_).width(), OuterSize(symbols).height());
-  auto* math = new MathForm(platform_);
+  auto* math = new MathForm(platform_, copied_);
   ownedMath_.erase(std::remove_if(ownedMath_.begin(), ownedMath_.end(),
                                   [](const QPointer<MathForm>& old) { return old.isNull(); }),
                    ownedMath_.end());
@@ -332,12 +343,12 @@ CustomForm* PaletteWindows::LoadCustom() {
   MathForm* math = math_ ? math_.data() : LoadMath();
   const QPoint place(OuterSize(main_).width(),
                      OuterSize(symbols).height() + OuterSize(math).height());
-  return Adopt(custom_, new CustomForm(platform_, folder_, main_), place);
+  return Adopt(custom_, new CustomForm(platform_, folder_, copied_, main_), place);
 }
 
 CommandsForm* PaletteWindows::LoadCommands() {
   const QPoint place(0, OuterSize(main_).height());
-  return Adopt(commands_, new CommandsForm(platform_, folder_, main_), place);
+  return Adopt(commands_, new CommandsForm(platform_, folder_, copied_, main_), place);
 }
 
 }  // namespace corvella

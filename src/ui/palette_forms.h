@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,15 +39,19 @@ std::vector<std::string> RowsOf(const QListWidget* list);
 // Replaces the rows of the list; the list keeps the order given.
 void ShowRows(QListWidget* list, const std::vector<std::string>& rows);
 
-// Empties the clipboard, then puts the text on it.
-void CopyToClipboard(Platform& platform, const std::string& text);
+// Told of each text a palette click put on the clipboard.
+using CopiedText = std::function<void(const std::string& bytes)>;
+
+// Empties the clipboard, puts the text on it and tells the one who listens.
+void CopyToClipboard(Platform& platform, const std::string& text, const CopiedText& copied);
 // Every click on a row, and Enter on the current row, copies the row's text.
-void CopyRowsOnClick(Platform& platform, QListWidget* list, PaletteList kind);
+void CopyRowsOnClick(Platform& platform, QListWidget* list, PaletteList kind, CopiedText copied);
 
 // Wires a custom list with its field and its Add and Delete buttons; a
 // custom.txt that cannot be written is reported and the list stays as it was.
 void ConnectCustomList(Platform& platform, const std::filesystem::path& folder, QListWidget* list,
-                       QLineEdit* addText, QPushButton* addButton, QPushButton* deleteButton);
+                       QLineEdit* addText, QPushButton* addButton, QPushButton* deleteButton,
+                       CopiedText copied);
 
 // A palette window. Closing it unloads it; it tells its owner at once, so the
 // next button press loads it afresh even before the window is deleted.
@@ -65,14 +70,15 @@ class PaletteForm : public QWidget {
 class SymbolsForm : public PaletteForm {
   Q_OBJECT
  public:
-  SymbolsForm(Platform& platform, const std::filesystem::path& folder, QWidget* owner);
+  SymbolsForm(Platform& platform, const std::filesystem::path& folder, const CopiedText& copied,
+              QWidget* owner);
   ColumnList* List1 = nullptr;
 };
 
 class MathForm : public PaletteForm {
   Q_OBJECT
  public:
-  MathForm(Platform& platform, QWidget* parent = nullptr);
+  MathForm(Platform& platform, const CopiedText& copied, QWidget* parent = nullptr);
   QWidget* FrameMath = nullptr;
   ControlArray<ClickLabel, 22, 69> Symbols;
 };
@@ -80,7 +86,8 @@ class MathForm : public PaletteForm {
 class CustomForm : public PaletteForm {
   Q_OBJECT
  public:
-  CustomForm(Platform& platform, const std::filesystem::path& folder, QWidget* owner);
+  CustomForm(Platform& platform, const std::filesystem::path& folder, const CopiedText& copied,
+             QWidget* owner);
   ColumnList* List1 = nullptr;
   QLineEdit* CustomAddTxt = nullptr;
   QPushButton* AddCustomCmd = nullptr;
@@ -90,7 +97,8 @@ class CustomForm : public PaletteForm {
 class CommandsForm : public PaletteForm {
   Q_OBJECT
  public:
-  CommandsForm(Platform& platform, const std::filesystem::path& folder, QWidget* owner);
+  CommandsForm(Platform& platform, const std::filesystem::path& folder, const CopiedText& copied,
+               QWidget* owner);
   ColumnList* List1 = nullptr;
 };
 
@@ -101,7 +109,8 @@ class CommandsForm : public PaletteForm {
 class PaletteWindows : public QObject {
   Q_OBJECT
  public:
-  PaletteWindows(QWidget* mainWindow, Platform& platform, std::filesystem::path folder);
+  PaletteWindows(QWidget* mainWindow, Platform& platform, std::filesystem::path folder,
+                 CopiedText copied);
   ~PaletteWindows() override;
 
   // Loads the window if needed, then makes it visible.
@@ -135,6 +144,7 @@ class PaletteWindows : public QObject {
   QWidget* main_;
   Platform& platform_;
   std::filesystem::path folder_;
+  CopiedText copied_;
   QPointer<SymbolsForm> symbols_;
   QPointer<MathForm> math_;
   QPointer<CustomForm> custom_;

@@ -133,13 +133,26 @@ start_corvella() {
   app_pid=$!
   main=$(window_of 'Corvella Version 2\.0 beta') || fail "the main window did not appear"
   geometry "$main" main
-  # The client area is 9210 x 6405 twips; the menu bar sits above it.
-  menubar=$((main_h - $(px 6405)))
   [ "$main_x,$main_y" = "0,0" ] || fail "main window opened at $main_x,$main_y, not 0,0"
   [ "$main_w" -eq "$(px 9210)" ] || fail "main window is $main_w pixels wide, not $(px 9210)"
+  # The client area is 9210 x 6405 twips of light yellow, with the menu bar
+  # above it and the status line below it.
+  wait_for 10 learn_client_top || fail "found no light yellow client area below the menu bar"
+  local status_line=$((main_h - menubar - $(px 6405)))
   [ "$menubar" -ge 10 ] && [ "$menubar" -le 40 ] ||
-    fail "main window is $main_h pixels high: a menu bar of $menubar pixels?"
+    fail "the client area starts $menubar pixels down: a menu bar of $menubar pixels?"
+  [ "$status_line" -ge 10 ] && [ "$status_line" -le 40 ] ||
+    fail "main window is $main_h pixels high: a status line of $status_line pixels?"
   step "corvella started: main window ${main_w}x${main_h} at $main_x,$main_y"
+}
+
+# Sets menubar to the height of the menu bar: the first row, going down the
+# main window's left edge, of the client area's light yellow (#FFFFC0).
+learn_client_top() {
+  timeout 10 import -window "$main" "$tmp/main.png" 2>/dev/null || return 1
+  menubar=$(convert "$tmp/main.png" -crop 1x60+5+0 +repage txt:- |
+    awk -F'[,:]' '/#FFFFC0/ {print $2; exit}')
+  [ -n "$menubar" ]
 }
 
 quit_corvella() {
@@ -522,6 +535,35 @@ small_screen() {
   start_corvella
   timeout 5 xdotool windowfocus --sync "$main" || fail "could not give the main window the focus"
   learn_menu_bar
+
+  # The field typed last is part of a copy made at once, in every form.
+  title
+  type_text "Algebra"
+  xdotool key Tab
+  type_text "Solve"
+  description 1
+  type_text "solve(x^2=4,x)"
+  clear_clipboard
+  copy_button
+  expect_clipboard "Copy right after typing a description, Tavlo Toolbar" \
+    ':():Prgm:[["Algebra"]["Solve\xA8solve(x^2=4,x)\xA8\xA8\xA8\xA8\xA8\xA8\xA8"][""][""][""][""][""][""][""][""][""][""]]\xBBtemplib:convlib(templib):DelVar templib:DispHome:EndPrgm'
+  program_option 2
+  description 1
+  xdotool key End
+  type_text "+1"
+  clear_clipboard
+  copy_button
+  expect_clipboard "Copy right after typing a description, EQW Toolbar" \
+    ':():Prgm:Local ins:Define ins(txt)=Prgm:main\\sendtext(txt):EndPrgm:Toolbar:Title"Algebra":Item"Solve",a1:EndTBar:Return:Lbl a1:ins("solve(x^2=4,x)+1"):return:EndPrgm'
+  program_option 1
+  item 2
+  type_text "Factor"
+  clear_clipboard
+  copy_button
+  expect_clipboard "Copy right after typing an entry, Std Toolbar" \
+    ':():Prgm:Custom:Title"Algebra":Item"Solve":Item"Factor":EndCustm:CustmOn:EndPrgm'
+  program_option 0
+  click_control 2400 4440 975 255 # Command2, New Menu
   shot small-start
 
   # A spot of the right-hand panel beside the list: light yellow while the

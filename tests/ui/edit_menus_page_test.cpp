@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -599,6 +600,7 @@ void EditMenusPageTest::failedSaveMasterIsShownAndLosesNothing() {
   QCOMPARE(ReadMasterFile(), old);
   QCOMPARE(form_->Library().MasterListCount, 2);
   QCOMPARE(Rows(page().MasterItemList), QStringList({"new", "old"}));
+  QCOMPARE(form_->statusBar()->currentMessage(), QString());
   for (const auto& file : std::filesystem::directory_iterator(Folder())) {
     const std::string name = file.path().filename().string();  // no half-written copy left
     QVERIFY2(name == "master.txt" || name.find("master.txt") == std::string::npos, name.c_str());
@@ -607,6 +609,7 @@ void EditMenusPageTest::failedSaveMasterIsShownAndLosesNothing() {
   test::Click(page().SaveMaster);
   QCOMPARE(platform_->messages.size(), std::size_t{1});
   QCOMPARE(ReadMasterFile(), old + MasterRecord("new", "new"));
+  QCOMPARE(form_->statusBar()->currentMessage(), QString("Master list saved"));
 }
 
 // Menu C moved to the front and back on the main page: menu 1 is C, the

@@ -2,10 +2,14 @@
 // buttons and the menu bar, with the document and the program box checked
 // after each step.
 
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -67,6 +71,12 @@ class MainFormEditingTest : public QObject {
   void programBoxEnlargesAndRestores();
   void copyTakesHandEditsUntilNextRebuild();
   void copyKeepsBytesTheBoxCannotShow();
+  void copyRightAfterTypingHoldsTheText_data();
+  void copyRightAfterTypingHoldsTheText();
+  void quoteIsNamedWhereItIsTyped_data();
+  void quoteIsNamedWhereItIsTyped();
+  void copyNamesTheTextsThatHoldAQuote();
+  void statusLineConfirmsCopies();
   void programBoxRefusesCharactersWithoutByte();
   void resetClearsTheBar_data();
   void resetClearsTheBar();
@@ -202,14 +212,14 @@ void MainFormEditingTest::descriptionsFollowTheCurrentEntry() {
   TypeMenu("Alg", {"Solve"});
   test::Click(ui().Description(1));
   test::Type("solve(x=1,x)");
-  const QString before = ui().tiprogram->toPlainText();
   test::Click(ui().Description(2));
+  // Leaving a description that changed stores it and rebuilds at once.
+  QCOMPARE(doc().Menus(1).Description(1, 1), std::string("solve(x=1,x)"));
+  QVERIFY(Bytes(ui().tiprogram).find("Solve\xA8solve(x=1,x)\xA8\xA8") != std::string::npos);
   test::Type("two");
   test::Click(ui().Item(2));
-  // Leaving a description stores it without a rebuild; leaving the entry rebuilds.
-  QCOMPARE(doc().Menus(1).Description(1, 1), std::string("solve(x=1,x)"));
   QCOMPARE(doc().Menus(1).Description(1, 2), std::string("two"));
-  QCOMPARE(ui().tiprogram->toPlainText(), before);
+  QVERIFY(Bytes(ui().tiprogram).find("Solve\xA8solve(x=1,x)\xA8two") != std::string::npos);
   QCOMPARE(ui().Description(1)->text(), QString());
 
   test::Type("Factor");
@@ -353,12 +363,19 @@ void MainFormEditingTest::copyTakesHandEditsUntilNextRebuild() {
   QCOMPARE(platform_->clipboardPuts, 2);
   QCOMPARE(platform_->clipboardClears, 2);
 
-  // Leaving the menu name rebuilds, and the hand edit is gone.
+  // Moving through fields that stay as they were keeps the hand edit.
   test::Click(ui().Title);
   test::Click(ui().Item(1));
-  QCOMPARE(Bytes(ui().tiprogram), built);
+  test::Click(ui().Description(1));
+  test::Click(ui().Title);
+  QCOMPARE(Bytes(ui().tiprogram), built + " :Disp \"hi\"");
+
+  // A change rebuilds, and the hand edit is gone.
+  test::Type("x");
+  test::Click(ui().Item(1));
+  QCOMPARE(Bytes(ui().tiprogram), MatrixOfOneMenu("Algx", {}));
   ui().clipboardmenubar->trigger();
-  QCOMPARE(platform_->clipboard, built);
+  QCOMPARE(platform_->clipboard, MatrixOfOneMenu("Algx", {}));
 }
 
 // The box shows CR as a line break and a no-break space as a blank; an
@@ -372,6 +389,136 @@ void MainFormEditingTest::copyKeepsBytesTheBoxCannotShow() {
   test::Click(ui().CopyClipboardCmd);
   QCOMPARE(platform_->clipboard, std::string(":():Prgm:Custom:Title\"a\rb\xA0"
                                              "c\":EndCustm:CustmOn:EndPrgm"));
+}
+
+void MainFormEditingTest::copyRightAfterTypingHoldsTheText_data() {
+  QTest::addColumn<int>("option");
+  QTest::addColumn<QString>("how");
+  QTest::addColumn<QByteArray>("copied");
+  const QByteArray matrix = "\"Solve\xA8solve(x^2=4,x)\xA8";
+  const QByteArray eqw = "ins(\"solve(x^2=4,x)\")";
+  QTest::newRow("matrix, Copy button") << 0 << "button" << matrix;
+  QTest::newRow("matrix, Calculator menu") << 0 << "menu" << matrix;
+  QTest::newRow("EQW, Copy button") << 2 << "button" << eqw;
+  QTest::newRow("EQW, menu entry without a focus change") << 2 << "trigger" << eqw;
+  // The standard form carries names and entries only: the entry typed last.
+  QTest::newRow("standard, Copy button") << 1 << "button" << QByteArray("Item\"Solve\":");
+  QTest::newRow("standard, Calculator menu") << 1 << "menu" << QByteArray("Item\"Solve\":");
+}
+
+// The field typed last is still being edited when Copy is chosen; its text is
+// part of the copy all the same.
+void MainFormEditingTest::copyRightAfterTypingHoldsTheText() {
+  QFETCH(int, option);
+  QFETCH(QString, how);
+  QFETCH(QByteArray, copied);
+  test::Click(ui().ProgramOption(option));
+  test::Click(ui().Title);
+  test::Type("Algebra");
+  test::Click(ui().Item(1));
+  if (option == 1) {
+    test::Type("Solve");
+  } else {
+    test::Type("Solve");
+    test::Click(ui().Description(1));
+    test::Type("solve(x^2=4,x)");
+  }
+  if (how == "button")
+    test::Click(ui().CopyClipboardCmd);
+  else if (how == "menu")
+    QVERIFY(test::ChooseFromMenu(form_.get(), ui().CalculatorMenubar, ui().clipboardmenubar));
+  else
+    ui().clipboardmenubar->trigger();
+  QVERIFY2(platform_->clipboard.find(copied.toStdString()) != std::string::npos,
+           platform_->clipboard.c_str());
+  // What was copied is what the box shows.
+  QCOMPARE(platform_->clipboard, Bytes(ui().tiprogram));
+  QVERIFY(platform_->messages.empty());
+}
+
+void MainFormEditingTest::quoteIsNamedWhereItIsTyped_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("hint");
+  QTest::addColumn<QString>("plainHint");
+  QTest::newRow("menu name") << "Title"
+                             << "No \" in menu name"
+                             << "Enter Menu Name";
+  QTest::newRow("entry 10") << "Item_10"
+                            << "No \" in entry 10"
+                            << "Enter Title Name";
+  QTest::newRow("description 8") << "Description_8"
+                                 << "No \" in description 8"
+                                 << "Enter Description";
+}
+
+void MainFormEditingTest::quoteIsNamedWhereItIsTyped() {
+  QFETCH(QString, field);
+  QFETCH(QString, hint);
+  QFETCH(QString, plainHint);
+  TypeMenu("Alg", {"Solve"});
+  test::Click(ui().Item(10));
+  test::Type("Last");
+  auto* target = form_->findChild<QLineEdit*>(field);
+  test::Click(target);
+  test::PressKey(Qt::Key_End);
+  test::Type("\"x");
+  QCOMPARE(ui().comments->text(), hint);
+  // The hint fits its box.
+  QVERIFY(QFontMetrics(ui().comments->font()).horizontalAdvance(hint) < ui().comments->width());
+  // Gone with the quote.
+  test::PressKey(Qt::Key_Backspace);
+  QCOMPARE(ui().comments->text(), hint);
+  test::PressKey(Qt::Key_Backspace);
+  QCOMPARE(ui().comments->text(), plainHint);
+  // Coming back to a field that holds a quote names it again.
+  test::Type("\"");
+  test::Click(ui().Title);
+  test::Click(target);
+  QCOMPARE(ui().comments->text(), hint);
+}
+
+// The copy is made all the same; the user is then told where the quotes are.
+void MainFormEditingTest::copyNamesTheTextsThatHoldAQuote() {
+  TypeMenu("Say \"hi\"", {"Solve", "x\"y"});
+  test::Click(ui().CopyClipboardCmd);
+  QVERIFY(platform_->clipboard.find("Say \"hi\"") != std::string::npos);
+  QCOMPARE(platform_->messages.size(), std::size_t{1});
+  const std::string& message = platform_->messages.front();
+  QVERIFY2(message.find("menu 1 (Say \"hi\")\n") != std::string::npos, message.c_str());
+  QVERIFY2(message.find("entry 2 (x\"y)") != std::string::npos, message.c_str());
+  QVERIFY2(message.find("entry 1") == std::string::npos, message.c_str());
+}
+
+void MainFormEditingTest::statusLineConfirmsCopies() {
+  QStatusBar* status = form_->statusBar();
+  QVERIFY(status->isVisible());
+  // The status line comes below the client area, which keeps its size.
+  QCOMPARE(form_->centralWidget()->size(), QSize(614, 427));
+  QVERIFY(status->geometry().top() >= form_->centralWidget()->geometry().bottom());
+  QVERIFY(form_->height() >= form_->menuBar()->height() + 427 + status->height());
+
+  TypeMenu("Alg", {"Solve"});
+  test::Click(ui().ProgramOption(1));
+  test::Click(ui().CopyClipboardCmd);
+  QCOMPARE(status->currentMessage(), QString("Program copied (63 characters)"));
+  const QStringList entries(10, QString(18, QChar('e')));
+  for (int m = 2; m <= 6; ++m) {
+    test::Click(ui().Command3);
+    TypeMenu(QString("M%1").arg(m), entries);
+  }
+  test::Click(ui().CopyClipboardCmd);
+  QCOMPARE(status->currentMessage(),
+           QString("Program copied (%1 characters)")
+               .arg(QLocale(QLocale::English)
+                        .toString(static_cast<qlonglong>(platform_->clipboard.size()))));
+  QVERIFY(platform_->clipboard.size() >= 1000);
+  QVERIFY(status->currentMessage().contains(','));
+
+  test::Click(ui().Command7);
+  QTest::mouseClick(ui().Symbols(40), Qt::LeftButton);
+  QCOMPARE(platform_->clipboard, std::string("\xBB"));
+  QCOMPARE(status->currentMessage(),
+           QString("Copied %1 \u2014 paste it with Ctrl+V").arg(BytesToText("\xBB")));
 }
 
 void MainFormEditingTest::programBoxRefusesCharactersWithoutByte() {
@@ -539,8 +686,11 @@ void MainFormEditingTest::switchingWindowsKeepsTheDocument() {
   TypeMenu("Alg", {"Solve", "Factor"});
   test::Click(ui().Description(1));
   test::Type("d");
+  test::Click(ui().Description(2));
+  test::Click(ui().Description(1));
   const MenuRecord before = doc().Menus(1);
   const QString program = ui().tiprogram->toPlainText();
+  QVERIFY(program.contains("Factor\u00A8d"));
 
   QWidget other;
   other.resize(100, 100);

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -72,6 +73,11 @@ class MainFormFilesTest : public QObject {
   void loadWithNothingPickedDoesNothing();
   void cancelForgetsThePick();
   void deleteRemovesThePickedFileAndStaysOpen();
+  void deleteAsksFirst_data();
+  void deleteAsksFirst();
+  void saveNeedsAName_data();
+  void saveNeedsAName();
+  void doubleClickLoadsTheFile();
   void resetHidesThePanelButKeepsThePick();
   void saveFailuresAreShownAndNothingChanges_data();
   void saveFailuresAreShownAndNothingChanges();
@@ -326,15 +332,94 @@ void MainFormFilesTest::deleteRemovesThePickedFileAndStaysOpen() {
   Start();
   ShowPanel();
   Pick("a.dat");
+  platform_->answers = {"Delete"};
   test::Click(ui().DeleteFileCmd);
   QVERIFY(!fs::exists(Folder() / "a.dat"));
   QCOMPARE(Texts(ui().FileListing), QStringList({"b.dat"}));
   QCOMPARE(form_->CurrentFile(), std::string());
   QVERIFY(ui().FrameLoad->isVisible());
+  QCOMPARE(form_->statusBar()->currentMessage(), QString("Deleted a.dat"));
 
-  test::Click(ui().DeleteFileCmd);  // nothing picked any more
+  platform_->answers = {"Delete"};
+  test::Click(ui().DeleteFileCmd);  // nothing picked any more: not even a question
   QVERIFY(fs::exists(Folder() / "b.dat"));
+  QCOMPARE(platform_->questions.size(), std::size_t{1});
   QVERIFY(platform_->messages.empty());
+}
+
+void MainFormFilesTest::deleteAsksFirst_data() {
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<bool>("deleted");
+  QTest::newRow("Delete") << "Delete" << true;
+  QTest::newRow("Cancel") << "Cancel" << false;
+  QTest::newRow("Escape") << "" << false;
+}
+
+// Nothing brings a deleted file back: the user is asked, and only Delete deletes.
+void MainFormFilesTest::deleteAsksFirst() {
+  QFETCH(QString, answer);
+  QFETCH(bool, deleted);
+  Write("a.dat", MenuLines("A"));
+  Start();
+  ShowPanel();
+  Pick("a.dat");
+  if (!answer.isEmpty()) platform_->answers = {answer.toStdString()};
+  test::Click(ui().DeleteFileCmd);
+
+  QCOMPARE(platform_->questions.size(), std::size_t{1});
+  const FakePlatform::Question& asked = platform_->questions.front();
+  QCOMPARE(asked.text, std::string("Delete a.dat?"));
+  QCOMPARE(asked.buttons, (std::vector<std::string>{"Delete", "Cancel"}));
+  QCOMPARE(asked.defaultButton, std::string("Cancel"));
+  QCOMPARE(fs::exists(Folder() / "a.dat"), !deleted);
+  QCOMPARE(Texts(ui().FileListing), deleted ? QStringList() : QStringList({"a.dat"}));
+  QCOMPARE(form_->CurrentFile(), deleted ? std::string() : std::string("a.dat"));
+  QVERIFY(ui().FrameLoad->isVisible());
+}
+
+void MainFormFilesTest::saveNeedsAName_data() {
+  QTest::addColumn<bool>("fromMenu");
+  QTest::newRow("Save button") << false;
+  QTest::newRow("File Save") << true;
+}
+
+// An empty name would write the hidden ".dat": the user is asked for a name
+// and shown where to type it.
+void MainFormFilesTest::saveNeedsAName() {
+  QFETCH(bool, fromMenu);
+  Start();
+  TypeInto(ui().Title, "Alg");
+  if (fromMenu)
+    QVERIFY(test::ChooseFromMenu(form_.get(), ui().FileMenubar, ui().SaveMenubar));
+  else
+    test::Click(ui().SaveCmd);
+  QCOMPARE(platform_->messages.size(), std::size_t{1});
+  QVERIFY2(platform_->messages.front().find("needs a name") != std::string::npos,
+           platform_->messages.front().c_str());
+  QCOMPARE(test::FocusName(), QString("FileNameTxt"));
+  QVERIFY(fs::is_empty(Folder()));
+  QCOMPARE(form_->FileName(), std::string());
+
+  test::Type("alg");
+  test::Click(ui().SaveCmd);
+  QCOMPARE(Read("alg.dat"), MenuLines("Alg"));
+  QCOMPARE(form_->statusBar()->currentMessage(), QString("Saved alg.dat"));
+}
+
+void MainFormFilesTest::doubleClickLoadsTheFile() {
+  Write("a.dat", MenuLines("A", "a1"));
+  Start();
+  ShowPanel();
+  const QList<QListWidgetItem*> found = ui().FileListing->findItems("a.dat", Qt::MatchExactly);
+  QCOMPARE(found.size(), 1);
+  const QPoint at = ui().FileListing->visualItemRect(found.first()).center();
+  QTest::mouseClick(ui().FileListing->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(ui().FileListing->viewport(), Qt::LeftButton, {}, at);
+  QVERIFY(!ui().FrameLoad->isVisible());
+  QCOMPARE(ui().Title->text(), QString("A"));
+  QCOMPARE(ui().FileNameTxt->text(), QString("a"));
+  QCOMPARE(form_->CurrentFile(), std::string());
+  QCOMPARE(form_->statusBar()->currentMessage(), QString("Loaded a.dat"));
 }
 
 void MainFormFilesTest::resetHidesThePanelButKeepsThePick() {
@@ -401,6 +486,7 @@ void MainFormFilesTest::deleteOfAVanishedFileIsShown() {
   ShowPanel();
   Pick("a.dat");
   fs::remove(Folder() / "a.dat");
+  platform_->answers = {"Delete"};
   test::Click(ui().DeleteFileCmd);
 
   QCOMPARE(platform_->messages.size(), std::size_t{1});
