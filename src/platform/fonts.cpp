@@ -17,7 +17,7 @@ QFont MakeFont(const QStringList& families, double points, bool bold) {
 }  // namespace
 
 QFont MakeCalculatorFont(double points, bool bold) {
-  return MakeFont({"Ti92Pluspc", "DejaVu Sans Mono"}, points, bold);
+  return MakeFont({"DejaVu Sans Mono", "DejaVu Sans"}, points, bold);
 }
 
 QFont MakeInterfaceFont(double points, bool bold) {

@@ -1,14 +1,16 @@
 #pragma once
 
-// The two fonts of the program. Each is asked for by its own name, so it is
-// used where installed, with fallbacks that are present on a Debian desktop.
+// The two fonts of the program, with fallbacks that are present on a Debian
+// desktop.
 
 #include <QFont>
 
 namespace corvella {
 
-// "Ti92Pluspc" draws the calculator's characters at 0x80-0xFF; DejaVu Sans
-// Mono draws every defined Windows-1252 character in its place.
+// The font of calculator text: DejaVu Sans Mono, which draws every shown
+// calculator character but three that DejaVu Sans has. (The calculator's own
+// PC font puts its glyphs at Windows-1252 places, so it would draw the shown
+// characters wrong.)
 QFont MakeCalculatorFont(double points, bool bold = false);
 
 // "MS Sans Serif", falling back to a narrow sans serif of similar width.

@@ -33,7 +33,7 @@ class Platform {
   virtual QFont InterfaceFont(double points, bool bold = false) const = 0;
 
   // Tells the user that something failed (a save or a delete), in a short
-  // message naming the file and the reason.
+  // UTF-8 message naming the file and the reason.
   virtual void ShowMessage(const std::string& text) = 0;
 
   // Asks the user a question (UTF-8) with the given buttons, first to last,

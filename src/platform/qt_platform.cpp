@@ -9,16 +9,17 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "platform/cp1252.h"
 #include "platform/fonts.h"
+#include "platform/shown_text.h"
 #include "platform/twips.h"
 
 namespace corvella {
 
 void QtPlatform::ClearClipboard() { QGuiApplication::clipboard()->clear(); }
 
-// The text goes on twice: as Unicode, so any program pastes the right
-// characters, and as the exact bytes for programs that ask for Windows-1252.
+// The text goes on twice: as Unicode, the characters the window shows, so any
+// program pastes what the user saw, and as the exact bytes for programs that
+// ask for Windows-1252.
 void QtPlatform::PutClipboardText(const std::string& bytes) {
   auto* data = new QMimeData;
   data->setText(BytesToText(bytes));
@@ -49,7 +50,8 @@ QFont QtPlatform::InterfaceFont(double points, bool bold) const {
 }
 
 void QtPlatform::ShowMessage(const std::string& text) {
-  QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Corvella"), BytesToText(text));
+  QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Corvella"),
+                       QString::fromStdString(text));
 }
 
 int QtPlatform::Ask(const std::string& question, const std::vector<std::string>& buttons,

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/cp1252.h"
+#include "platform/shown_text.h"
 #include "platform/twips.h"
 #include "storage/file_io.h"
 #include "ui/colours.h"

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/cp1252.h"
+#include "platform/shown_text.h"
 #include "ui/colours.h"
 #include "ui/edit_menus_page.h"
 #include "ui/widgets.h"

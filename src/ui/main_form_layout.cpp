@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp1252.h"
+#include "platform/shown_text.h"
 #include "platform/twips.h"
 #include "storage/palette_lists.h"
 #include "ui/colours.h"
@@ -42,8 +42,8 @@ enum class Kind {
 
 enum class Font {
   Form,       // the window's own: "MS Sans Serif" 8.25
-  Calc,       // "Ti92Pluspc" 8.25
-  CalcBold9,  // "Ti92Pluspc" 9 bold
+  Calc,       // the calculator text font, 8.25
+  CalcBold9,  // the calculator text font, 9 bold
   Bold,       // "MS Sans Serif" 8.25 bold
   HintBold,   // "MS Sans Serif" 9.75 bold
 };
@@ -53,6 +53,7 @@ enum Flag : unsigned {
   kNoBorder = 1u << 1,
   kCentred = 1u << 2,
   kRightAligned = 1u << 3,
+  kFileName = 1u << 4,  // takes any text: file names are not calculator text
 };
 
 inline constexpr std::uint32_t kNoColour = 0xFFFFFFFF;
@@ -134,7 +135,7 @@ const std::vector<ControlSpec> kControls = {
     {.name = "SaveCmd", .kind = Kind::Button, .place = {1200, 4080, 975, 255}, .text = "Save", .tip = "Save Menu to Disk"},
     {.name = "Command1", .kind = Kind::Button, .place = {2400, 4080, 975, 255}, .text = "Load", .tip = "Load Menu from Disk"},
     {.name = "Label3", .kind = Kind::Label, .place = {120, 4440, 975, 255}, .text = "File Name:", .font = Font::Bold, .flags = kRightAligned},
-    {.name = "FileNameTxt", .kind = Kind::TextBox, .place = {1200, 4440, 975, 285}, .tip = "Max 8 Characters - Please do not add extension", .maxLength = 8, .flags = kCentred},
+    {.name = "FileNameTxt", .kind = Kind::TextBox, .place = {1200, 4440, 975, 285}, .tip = "Max 8 Characters - Please do not add extension", .maxLength = 8, .flags = kCentred | kFileName},
     {.name = "Command2", .kind = Kind::Button, .place = {2400, 4440, 975, 255}, .text = "New Menu", .tip = "Clear Text Fields"},
     {.name = "tiprogram", .kind = Kind::ProgramBox, .place = {120, 4920, 8895, 1125}, .text = kNoMenuEntered,
      .tip = "May be directly edited by user.  However, manual changes are not saved! Click to enlarge!", .font = Font::Calc},
@@ -252,7 +253,7 @@ QWidget* CreateWidget(const ControlSpec& spec, QWidget* parent) {
     }
     case Kind::TextBox: {
       auto* box = new QLineEdit(text, parent);
-      box->setValidator(new Cp1252Validator(box));
+      if (!(spec.flags & kFileName)) box->setValidator(new ShownTextValidator(box));
       if (spec.maxLength > 0) box->setMaxLength(spec.maxLength);
       box->setReadOnly(spec.flags & kReadOnly);
       box->setFrame(!(spec.flags & kNoBorder));

@@ -10,7 +10,9 @@
 #include <optional>
 #include <utility>
 
-#include "platform/cp1252.h"
+#include "model/calculator_characters.h"
+#include "model/character_names.h"
+#include "platform/shown_text.h"
 #include "platform/twips.h"
 #include "storage/palette_lists.h"
 #include "ui/colours.h"
@@ -105,6 +107,27 @@ void ShowRows(QListWidget* list, const std::vector<std::string>& rows) {
   list->addItems(texts);
 }
 
+namespace {
+
+QString CharacterTip(unsigned char byte) {
+  const QString name = QString::fromUtf8(CharacterName(byte));
+  const std::optional<std::uint8_t> code = CalculatorCode(byte);
+  const QString where = code ? QStringLiteral("calculator code %1, char(%1)").arg(*code)
+                             : QStringLiteral("no calculator character");
+  return QStringLiteral("%1  %2\n%3").arg(CharOfByte(byte), name, where);
+}
+
+}  // namespace
+
+void ShowSymbolRows(QListWidget* list, const std::vector<std::string>& rows, PaletteList kind) {
+  ShowRows(list, rows);
+  for (int row = 0; row < list->count(); ++row) {
+    const std::optional<std::string> inserted = ClickText(kind, rows, row);
+    if (inserted && inserted->size() == 1)
+      list->item(row)->setToolTip(CharacterTip(static_cast<unsigned char>(inserted->front())));
+  }
+}
+
 void CopyToClipboard(Platform& platform, const std::string& text, const CopiedText& copied) {
   platform.ClearClipboard();
   platform.PutClipboardText(text);
@@ -149,7 +172,7 @@ SymbolsForm::SymbolsForm(Platform& platform, const std::filesystem::path& folder
 
   std::vector<std::string> rows;
   GetSymbolsFromDisk(folder, rows);
-  ShowRows(List1, rows);
+  ShowSymbolRows(List1, rows, PaletteList::Symbols);
 }
 
 MathForm::MathForm(Platform& platform, const CopiedText& copied, QWidget* parent)
@@ -186,7 +209,7 @@ CustomForm::CustomForm(Platform& platform, const std::filesystem::path& folder,
   CustomAddTxt->setObjectName("CustomAddTxt");
   CustomAddTxt->setGeometry(ToPixels({0, 3185, 3135, 270}));
   CustomAddTxt->setFont(platform.CalculatorFont(8.25));
-  CustomAddTxt->setValidator(new Cp1252Validator(CustomAddTxt));
+  CustomAddTxt->setValidator(new ShownTextValidator(CustomAddTxt));
 
   AddCustomCmd = new QPushButton("Add", this);
   AddCustomCmd->setObjectName("AddCustomCmd");

@@ -38,6 +38,9 @@ inline bool IsTallScreen(const Platform& platform) {
 std::vector<std::string> RowsOf(const QListWidget* list);
 // Replaces the rows of the list; the list keeps the order given.
 void ShowRows(QListWidget* list, const std::vector<std::string>& rows);
+// The same for a symbol list, whose rows also tell in a tooltip which
+// character a click inserts: its name and its calculator code.
+void ShowSymbolRows(QListWidget* list, const std::vector<std::string>& rows, PaletteList kind);
 
 // Told of each text a palette click put on the clipboard.
 using CopiedText = std::function<void(const std::string& bytes)>;

@@ -5,7 +5,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
-#include "platform/cp1252.h"
+#include "platform/shown_text.h"
 
 namespace corvella {
 
@@ -68,8 +68,13 @@ void ColumnList::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) FitColumns();
 }
 
+// The columns share the width; what is left over is kept out of the view, so
+// that no sliver of the next column shows beside the last whole one.
 void ColumnList::FitColumns() {
-  const int width = qMax(1, viewport()->width() / columns_);
+  const int full = viewport()->width() + viewportMargins().right();
+  const int width = qMax(1, full / columns_);
+  const int spare = qMax(0, full - width * columns_);
+  if (viewportMargins().right() != spare) setViewportMargins(0, 0, spare, 0);
   setGridSize(QSize(width, fontMetrics().height() + 2));
 }
 

@@ -11,7 +11,7 @@
 namespace corvella {
 
 // A multi-line text box that drops typed, composed, pasted or dropped
-// characters that have no Windows-1252 byte; Tab moves the focus on.
+// characters that stand for no byte; Tab moves the focus on.
 class ByteTextEdit : public QPlainTextEdit {
   Q_OBJECT
  public:
@@ -24,7 +24,7 @@ class ByteTextEdit : public QPlainTextEdit {
 };
 
 // A list whose rows run down a column and then on into the next, with the
-// visible width split into the given number of columns. Rows are shown in
+// visible width split into the given number of whole columns. Rows are shown in
 // the order they are added; a sorted list is sorted by whoever fills it.
 class ColumnList : public QListWidget {
   Q_OBJECT

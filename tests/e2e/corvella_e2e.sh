@@ -24,7 +24,7 @@ screens=$3
 here=$(dirname -- "$(readlink -f -- "$0")")
 expected=$here/expected
 
-for tool in Xvfb xdotool xclip xwininfo xprop import convert iconv timeout; do
+for tool in Xvfb xdotool xclip xwininfo xprop import convert timeout; do
   if ! command -v "$tool" >/dev/null; then
     echo "FAIL: $tool is missing (scripts/install-deps installs it)" >&2
     exit 1
@@ -329,12 +329,27 @@ clipboard_holds() {
     cmp -s "$tmp/got.utf8" "$tmp/want.utf8"
 }
 
+# The UTF-8 text of the characters the window shows for the bytes on standard
+# input: the calculator's characters, written out here for the bytes this test
+# uses (bytes 0x20-0x7E are themselves).
+shown_utf8() {
+  local bytes
+  bytes=$(cat; echo x)
+  bytes=${bytes%x}
+  if [ -n "$(printf '%s' "$bytes" | LC_ALL=C tr -d '\040-\176\216\237\250\266\273\377')" ]; then
+    echo "shown_utf8: a byte this test has no shown character for" >&2
+    return 1
+  fi
+  printf '%s' "$bytes" | LC_ALL=C sed -e 's/\x8E/Σ/g' -e 's/\x9F/∠/g' -e 's/\xA8/©/g' \
+    -e 's/\xB6/∂/g' -e 's/\xBB/→/g' -e 's/\xFF/ÿ/g'
+}
+
 # Waits until the clipboard holds the bytes (a printf %b string), in its
-# exact windows-1252 target and as those characters in UTF-8.
+# exact windows-1252 target and as the characters shown for them in UTF-8.
 expect_clipboard() {
   local what=$1 bytes=$2
   printf '%b' "$bytes" >"$tmp/want.bytes"
-  iconv -f WINDOWS-1252 -t UTF-8 "$tmp/want.bytes" >"$tmp/want.utf8" ||
+  shown_utf8 <"$tmp/want.bytes" >"$tmp/want.utf8" ||
     fail "$what: the expected bytes have no UTF-8 form"
   if ! wait_for 5 clipboard_holds; then
     echo "$what: expected $(wc -c <"$tmp/want.bytes") bytes:" >&2
@@ -382,6 +397,11 @@ tall_screen() {
     "$main_w,$((sym_h + mth_h)) $(px 4830)x$(px 3525)"
   check_window Commands "$cmd_x,$cmd_y ${cmd_w}x$cmd_h" "0,$main_h $(px 9240)x$(px 3525)"
   shot tall-start
+  # The two palettes whose characters a user must recognise, on their own.
+  timeout 10 import -window "$symbols" "$screens/symbols-palette.png" 2>/dev/null ||
+    fail "no screenshot of the Symbols window"
+  timeout 10 import -window "$math" "$screens/math-palette.png" 2>/dev/null ||
+    fail "no screenshot of the Math Functions window"
 
   timeout 5 xdotool windowfocus --sync "$main" || fail "could not give the main window the focus"
   wait_for 5 main_has_focus || fail "the main window did not take the focus"

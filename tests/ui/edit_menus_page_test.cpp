@@ -22,7 +22,7 @@
 
 #include "../storage/file_size_limit.h"
 #include "model/program_builder.h"
-#include "platform/cp1252.h"
+#include "platform/shown_text.h"
 #include "storage/master_library.h"
 #include "storage/seq_records.h"
 #include "support/fake_platform.h"
@@ -268,14 +268,14 @@ void EditMenusPageTest::looks() {
   for (int k = 1; k <= kMaxMenus; ++k) {
     QVERIFY(p.MoveMenu(k)->isReadOnly());
     QVERIFY(p.MoveMenu(k)->alignment() & Qt::AlignHCenter);
-    QCOMPARE(p.MoveMenu(k)->font().families().value(0), QString("Ti92Pluspc"));
+    QCOMPARE(p.MoveMenu(k)->font().families().value(0), QString("DejaVu Sans Mono"));
   }
   for (int k = 1; k <= kEntries; ++k) {
     QVERIFY(p.MoveItem(k)->isReadOnly());
-    QCOMPARE(p.MoveItem(k)->font().families().value(0), QString("Ti92Pluspc"));
+    QCOMPARE(p.MoveItem(k)->font().families().value(0), QString("DejaVu Sans Mono"));
   }
   for (int n = 1; n <= kDescriptions; ++n) QVERIFY(p.MasterItemDsc(n)->isReadOnly());
-  QCOMPARE(p.MasterItemList->font().families().value(0), QString("Ti92Pluspc"));
+  QCOMPARE(p.MasterItemList->font().families().value(0), QString("DejaVu Sans Mono"));
   QVERIFY(!p.MasterItemList->isSortingEnabled());
 
   for (QLabel* heading : {p.Label5, p.Label6, p.Label9, p.Label10}) {

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/cp1252.h"
+#include "platform/shown_text.h"
 #include "support/fake_platform.h"
 #include "support/gui_driver.h"
 #include "ui/main_form.h"
@@ -524,9 +524,9 @@ void MainFormEditingTest::statusLineConfirmsCopies() {
 void MainFormEditingTest::programBoxRefusesCharactersWithoutByte() {
   test::Click(ui().tiprogram);
   test::PressKey(Qt::Key_End, Qt::ControlModifier);
-  test::Type(QString::fromUtf8("x\u0394\u20AC"));
+  test::Type(QString::fromUtf8("x\u0394\u20AC\u2192"));
   ui().clipboardmenubar->trigger();
-  QCOMPARE(platform_->clipboard, std::string("No Menu Enteredx\x80"));
+  QCOMPARE(platform_->clipboard, std::string("No Menu Enteredx\x84\xBB"));
 }
 
 void MainFormEditingTest::resetClearsTheBar_data() {
@@ -690,7 +690,7 @@ void MainFormEditingTest::switchingWindowsKeepsTheDocument() {
   test::Click(ui().Description(1));
   const MenuRecord before = doc().Menus(1);
   const QString program = ui().tiprogram->toPlainText();
-  QVERIFY(program.contains("Factor\u00A8d"));
+  QVERIFY(program.contains("Factor\u00A9d"));
 
   QWidget other;
   other.resize(100, 100);

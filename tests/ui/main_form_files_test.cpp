@@ -3,6 +3,7 @@
 // picking, loading, cancelling and deleting bar files, and failures that are
 // shown while nothing is lost.
 
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -16,7 +17,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/cp1252.h"
+#include "platform/shown_text.h"
+#include "storage/menu_bar_file.h"
 #include "support/fake_platform.h"
 #include "support/gui_driver.h"
 #include "ui/main_form.h"
@@ -78,6 +80,8 @@ class MainFormFilesTest : public QObject {
   void saveNeedsAName_data();
   void saveNeedsAName();
   void doubleClickLoadsTheFile();
+  void fileNamesAreTheFileSystemsNames();
+  void everyByteLoadsShowsAndSavesBack();
   void resetHidesThePanelButKeepsThePick();
   void saveFailuresAreShownAndNothingChanges_data();
   void saveFailuresAreShownAndNothingChanges();
@@ -477,6 +481,62 @@ void MainFormFilesTest::saveFailuresAreShownAndNothingChanges() {
   QCOMPARE(Read("plain"), std::string("not a folder"));
   if (name == "keep") QCOMPARE(Read("keep.dat/inside"), std::string("x"));
   QVERIFY(!fs::exists(Folder() / "x"));
+}
+
+// A file name is not calculator text: typed, it becomes a UTF-8 name, and
+// the Load panel shows names as the file system holds them. A name that is
+// not UTF-8 still loads.
+void MainFormFilesTest::fileNamesAreTheFileSystemsNames() {
+  Write("b\xE9.dat", MenuLines("Latin"));
+  Start();
+  TypeInto(ui().Title, "Alg");
+  TypeInto(ui().FileNameTxt, QString::fromUtf8("caf\u00E9\u03B1"));
+  test::Click(ui().SaveCmd);
+  QCOMPARE(Read("caf\xC3\xA9\xCE\xB1.dat"), MenuLines("Alg"));
+  QCOMPARE(form_->statusBar()->currentMessage(), QString::fromUtf8("Saved caf\u00E9\u03B1.dat"));
+
+  ShowPanel();
+  QCOMPARE(Texts(ui().FileListing).size(), 2);
+  QVERIFY(Texts(ui().FileListing).contains(QString::fromUtf8("caf\u00E9\u03B1.dat")));
+  Pick(QString::fromUtf8("caf\u00E9\u03B1.dat"));
+  test::Click(ui().CommandLoad);
+  QCOMPARE(ui().FileNameTxt->text(), QString::fromUtf8("caf\u00E9\u03B1"));
+  QCOMPARE(form_->FileName(), std::string("caf\xC3\xA9\xCE\xB1.dat"));
+
+  ShowPanel();
+  const QString latin = QFile::decodeName("b\xE9.dat");
+  Pick(latin);
+  test::Click(ui().CommandLoad);
+  QCOMPARE(ui().Title->text(), QString("Latin"));
+  QCOMPARE(form_->FileName(), std::string("b\xE9.dat"));
+}
+
+// A bar file holding every byte 0x00-0xFF in its texts loads, shows in the
+// fields, is stored from them and saves back byte for byte.
+void MainFormFilesTest::everyByteLoadsShowsAndSavesBack() {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+  MenuBar bar;
+  bar.NewMenuBar();
+  bar.MenuCount = 1;
+  bar.Menus(1).Title = "T" + all.substr(0, 24);
+  for (int k = 1; k <= 7; ++k) bar.Menus(1).Item(k) = all.substr(24 + 35 * (k - 1), 35);
+  for (int n = 1; n <= 8; ++n)
+    bar.Menus(1).Description(1, n) = all.substr(static_cast<std::size_t>(n - 1) * 32, 32);
+  const std::string file = MenuBarFileText(bar);
+  Write("all.dat", file);
+  Start();
+  ShowPanel();
+  Pick("all.dat");
+  test::Click(ui().CommandLoad);
+  QCOMPARE(ui().Item(5)->text(), BytesToText(all.substr(24 + 35 * 4, 35)));
+  test::Click(ui().Title);
+  for (int k = 1; k <= 7; ++k) test::Click(ui().Item(k));
+  test::Click(ui().Item(1));
+  for (int n = 1; n <= 8; ++n) test::Click(ui().Description(n));
+  test::Click(ui().SaveCmd);
+  QCOMPARE(Read("all.dat"), file);
+  QCOMPARE(doc().Menus(1), bar.Menus(1));
 }
 
 void MainFormFilesTest::deleteOfAVanishedFileIsShown() {

@@ -14,7 +14,7 @@
 #include <QTest>
 #include <memory>
 
-#include "platform/cp1252.h"
+#include "platform/shown_text.h"
 #include "support/fake_platform.h"
 #include "support/gui_driver.h"
 #include "ui/main_form.h"
@@ -201,9 +201,9 @@ void MainFormLayoutTest::looks() {
   QCOMPARE(ui.Description(2)->palette().color(QPalette::Base),
            QApplication::palette().color(QPalette::Base));
 
-  QCOMPARE(ui.Title->font().families().value(0), QString("Ti92Pluspc"));
+  QCOMPARE(ui.Title->font().families().value(0), QString("DejaVu Sans Mono"));
   QCOMPARE(ui.Title->font().pointSizeF(), 8.25);
-  QCOMPARE(ui.CurrentLable->font().families().value(0), QString("Ti92Pluspc"));
+  QCOMPARE(ui.CurrentLable->font().families().value(0), QString("DejaVu Sans Mono"));
   QCOMPARE(ui.CurrentLable->font().pointSizeF(), 9.0);
   QVERIFY(ui.CurrentLable->font().bold());
   QCOMPARE(ui.Label1->font().families().value(0), QString("MS Sans Serif"));

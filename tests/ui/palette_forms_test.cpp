@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/cp1252.h"
+#include "platform/shown_text.h"
 #include "support/fake_platform.h"
 #include "support/gui_driver.h"
 #include "ui/main_form.h"
@@ -74,6 +74,7 @@ class PaletteFormsTest : public QObject {
   void windowKinds_data();
   void windowKinds();
   void listsFlowDownThenIntoTheNextColumn();
+  void symbolRowsTellWhatAClickInserts();
   void mathLabelsStandLowerInThePanel();
   void placesUseWindowsLoadedHiddenForTheirSize();
   void closedWindowLoadsAfreshLoadedOneOnlyShows();
@@ -268,9 +269,11 @@ void PaletteFormsTest::windowKinds() {
   }
 }
 
+// The rows run down a column, then on into the next; the view holds its
+// columns whole, with no sliver of the next one beside the last.
 void PaletteFormsTest::listsFlowDownThenIntoTheNextColumn() {
   std::string many;
-  for (int k = 0; k < 150; ++k) many += "c" + std::to_string(k) + "\r\n";
+  for (int k = 0; k < 223; ++k) many += "c" + std::to_string(k) + "\r\n";
   WriteBytes(*folder_, "symbols.txt", many);
   Start(kTall);
   QVERIFY(WaitForStartUpWindows());
@@ -287,6 +290,42 @@ void PaletteFormsTest::listsFlowDownThenIntoTheNextColumn() {
   const QRect top = list->visualItemRect(list->item(next));
   QCOMPARE(top.top(), first.top());
   QVERIFY(qAbs(top.left() - first.left() - list->viewport()->width() / 12) <= 1);
+
+  QCOMPARE(list->viewport()->width() % list->gridSize().width(), 0);
+  QCOMPARE(list->viewport()->width() / list->gridSize().width(), 12);
+  const QRect thirteenth = list->visualItemRect(list->item(12 * next));
+  QVERIFY(thirteenth.left() >= list->viewport()->width());
+}
+
+// Each symbol row tells which character a click inserts: the main list's row
+// k inserts the character of code k + 33, whatever the row shows.
+void PaletteFormsTest::symbolRowsTellWhatAClickInserts() {
+  std::string symbols;
+  for (int code = 33; code <= 255; ++code)
+    symbols += std::string(1, static_cast<char>(code)) + "\r\n";
+  WriteBytes(*folder_, "symbols.txt", symbols);
+  Start(kTall);
+  QVERIFY(WaitForStartUpWindows());
+  ColumnList* list = palettes().Symbols()->List1;
+  QCOMPARE(list->item(0xBB - 33)->text(), QString::fromUtf8("\u2192"));
+  QCOMPARE(list->item(0xBB - 33)->toolTip(),
+           QString::fromUtf8("\u2192  Rightwards arrow\ncalculator code 22, char(22)"));
+  QCOMPARE(list->item(0x80 - 33)->toolTip(),
+           QString::fromUtf8("\u03B1  Greek small letter alpha\ncalculator code 128, char(128)"));
+  QCOMPARE(list->item(0x95 - 33)->toolTip(),
+           QString::fromUtf8("\u2022  Bullet\nno calculator character"));
+  QCOMPARE(ui().List1->item(0xA8 - 33)->toolTip(),
+           QString::fromUtf8("\u00A9  Copyright sign\ncalculator code 169, char(169)"));
+
+  form_.reset();
+  WriteBytes(*folder_, "symbols.txt", SymbolRows());
+  Start(kSmall);
+  QCOMPARE(ui().List1->item(0)->text(), QString("r0"));
+  QCOMPARE(ui().List1->item(0)->toolTip(),
+           QString("!  Exclamation mark\ncalculator code 33, char(33)"));
+  test::Click(ui().SymbolsCmd);
+  QCOMPARE(ui().List1->viewport()->width() % ui().List1->gridSize().width(), 0);
+  QCOMPARE(ui().List1->viewport()->width() / ui().List1->gridSize().width(), 12);
 }
 
 void PaletteFormsTest::mathLabelsStandLowerInThePanel() {

@@ -1,5 +1,5 @@
-// The Windows-1252 table, fields that refuse characters without a byte, the
-// clipboard in both forms, the screen height and the fonts.
+// The shown characters of the bytes, fields that refuse characters without a
+// byte, the clipboard in both forms, the screen height, the fonts and questions.
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,8 +16,8 @@
 #include <QTimer>
 #include <string>
 
-#include "platform/cp1252.h"
 #include "platform/qt_platform.h"
+#include "platform/shown_text.h"
 #include "support/gui_driver.h"
 
 namespace corvella {
@@ -29,8 +29,6 @@ std::string AllBytes() {
   return bytes;
 }
 
-bool IsUndefined(int b) { return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D; }
-
 }  // namespace
 
 class PlatformTest : public QObject {
@@ -38,15 +36,17 @@ class PlatformTest : public QObject {
 
  private slots:
   void everyByteHasOneCharacterAndBack();
-  void definedBytesAreWindows1252();
+  void bytesShowAsTheCalculatorsCharacters_data();
+  void bytesShowAsTheCalculatorsCharacters();
   void fieldKeepsEveryByteItIsGiven();
   void fieldRefusesCharactersWithoutByte();
+  void pasteGoesBackThroughTheTable();
   void clipboardHoldsTextAndExactBytes();
   void clipboardPasteIntoFieldGivesSameBytes();
   void screenHeightIsInTwips();
   void askReturnsTheButtonChosen_data();
   void askReturnsTheButtonChosen();
-  void calculatorFontDrawsWindows1252();
+  void fontsDrawEveryShownCharacter();
 };
 
 void PlatformTest::everyByteHasOneCharacterAndBack() {
@@ -61,48 +61,61 @@ void PlatformTest::everyByteHasOneCharacterAndBack() {
   int withByte = 0;
   for (int u = 0; u <= 0xFFFF; ++u) withByte += ByteOfChar(QChar(static_cast<char16_t>(u))) ? 1 : 0;
   QCOMPARE(withByte, 256);
-
-  QCOMPARE(CharOfByte(0x81).unicode(), u'\u0081');
-  QCOMPARE(CharOfByte(0x8D).unicode(), u'\u008D');
-  QCOMPARE(CharOfByte(0x8F).unicode(), u'\u008F');
-  QCOMPARE(CharOfByte(0x90).unicode(), u'\u0090');
-  QCOMPARE(CharOfByte(0x9D).unicode(), u'\u009D');
   QCOMPARE(TextToBytes(BytesToText(AllBytes())), AllBytes());
 }
 
-// Checked against the system's own Windows-1252 decoder where Qt has one.
-void PlatformTest::definedBytesAreWindows1252() {
-  QStringDecoder decoder("windows-1252");
-  if (!decoder.isValid()) QSKIP("no Windows-1252 decoder in this Qt");
-  for (int b = 0; b < 256; ++b) {
-    if (IsUndefined(b)) continue;
-    const char byte = static_cast<char>(b);
-    const QString decoded = decoder.decode(QByteArrayView(&byte, 1));
-    QCOMPARE(decoded.size(), 1);
-    QCOMPARE(CharOfByte(static_cast<unsigned char>(b)), decoded.at(0));
-  }
+void PlatformTest::bytesShowAsTheCalculatorsCharacters_data() {
+  QTest::addColumn<int>("byte");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("store arrow") << 0xBB << QString::fromUtf8("\u2192");
+  QTest::newRow("matrix separator") << 0xA8 << QString::fromUtf8("\u00A9");
+  QTest::newRow("partial derivative") << 0xB6 << QString::fromUtf8("\u2202");
+  QTest::newRow("integral") << 0xB7 << QString::fromUtf8("\u222B");
+  QTest::newRow("sigma") << 0x8E << QString::fromUtf8("\u03A3");
+  QTest::newRow("alpha") << 0x80 << QString::fromUtf8("\u03B1");
+  QTest::newRow("the calculator's own guillemet") << 0xDE << QString::fromUtf8("\u00BB");
+  QTest::newRow("argument mark") << 0xFF << QString::fromUtf8("\u00FF");
+  QTest::newRow("letter") << 0x41 << "A";
+}
+
+void PlatformTest::bytesShowAsTheCalculatorsCharacters() {
+  QFETCH(int, byte);
+  QFETCH(QString, shown);
+  QCOMPARE(BytesToText(std::string(1, static_cast<char>(byte))), shown);
+  QCOMPARE(TextToBytes(shown), std::string(1, static_cast<char>(byte)));
 }
 
 void PlatformTest::fieldKeepsEveryByteItIsGiven() {
   QLineEdit field;
-  field.setValidator(new Cp1252Validator(&field));
+  field.setValidator(new ShownTextValidator(&field));
   field.setText(BytesToText(AllBytes()));
   QCOMPARE(TextToBytes(field.text()), AllBytes());
 }
 
 void PlatformTest::fieldRefusesCharactersWithoutByte() {
   QLineEdit field;
-  field.setValidator(new Cp1252Validator(&field));
+  field.setValidator(new ShownTextValidator(&field));
   QVERIFY(test::ShowActive(&field));
-  test::TypeInto(&field, QString::fromUtf8("a\u0394\u20ACb\u3042"));
-  QCOMPARE(TextToBytes(field.text()), std::string("a\x80"
-                                                  "b"));
+  test::TypeInto(&field, QString::fromUtf8("a\u0394\u20ACb\u3042\u2192"));
+  QCOMPARE(TextToBytes(field.text()), std::string("a\x84"
+                                                  "b\xBB"));
 
   // A paste holding a character without a byte is refused whole.
-  QGuiApplication::clipboard()->setText(QString::fromUtf8("x\u03A9y"));
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("x\u20ACy"));
   field.paste();
-  QCOMPARE(TextToBytes(field.text()), std::string("a\x80"
-                                                  "b"));
+  QCOMPARE(TextToBytes(field.text()), std::string("a\x84"
+                                                  "b\xBB"));
+}
+
+// Text from anywhere goes through the same table: an arrow is the store
+// arrow, a guillemet the calculator's guillemet.
+void PlatformTest::pasteGoesBackThroughTheTable() {
+  QLineEdit field;
+  field.setValidator(new ShownTextValidator(&field));
+  QVERIFY(test::ShowActive(&field));
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("x\u2192y\u00BB\u03C0"));
+  QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(TextToBytes(field.text()), std::string("x\xBBy\xDE\x8C"));
 }
 
 void PlatformTest::clipboardHoldsTextAndExactBytes() {
@@ -124,7 +137,7 @@ void PlatformTest::clipboardHoldsTextAndExactBytes() {
 void PlatformTest::clipboardPasteIntoFieldGivesSameBytes() {
   QtPlatform platform;
   QLineEdit field;
-  field.setValidator(new Cp1252Validator(&field));
+  field.setValidator(new ShownTextValidator(&field));
   QVERIFY(test::ShowActive(&field));
   platform.ClearClipboard();
   platform.PutClipboardText(AllBytes());
@@ -177,19 +190,25 @@ void PlatformTest::askReturnsTheButtonChosen() {
   QCOMPARE(shownText, QString::fromUtf8("Delete caf\u00E9.dat?"));
 }
 
-void PlatformTest::calculatorFontDrawsWindows1252() {
+// The calculator text font is DejaVu Sans Mono with DejaVu Sans behind it;
+// between them they draw every character a byte is shown as.
+void PlatformTest::fontsDrawEveryShownCharacter() {
   const QFont font = QtPlatform().CalculatorFont(8.25, false);
-  QCOMPARE(font.families().value(0), QString("Ti92Pluspc"));
+  QCOMPARE(font.families(), QStringList({"DejaVu Sans Mono", "DejaVu Sans"}));
   QCOMPARE(font.pointSizeF(), 8.25);
-  const QFontInfo info(font);
-  if (info.family() != "Ti92Pluspc" && info.family() != "DejaVu Sans Mono")
-    QSKIP("neither the calculator font nor DejaVu Sans Mono is installed");
-  const QFontMetrics metrics(font);
+  QCOMPARE(QFontInfo(font).family(), QString("DejaVu Sans Mono"));
+  const QFontMetrics mono{QFont("DejaVu Sans Mono")};
+  const QFontMetrics sans{QFont("DejaVu Sans")};
+  QCOMPARE(QFontInfo(QFont("DejaVu Sans")).family(), QString("DejaVu Sans"));
+  int fromSans = 0;
   for (int b = 0x20; b < 256; ++b) {
-    if (b == 0x7F || (b >= 0x80 && b < 0xA0 && IsUndefined(b))) continue;
+    if (b == 0x7F) continue;  // a control character, drawn as nothing
     const QChar c = CharOfByte(static_cast<unsigned char>(b));
-    if (!metrics.inFont(c)) QFAIL(qPrintable(QString("no glyph for byte %1").arg(b, 2, 16)));
+    if (mono.inFont(c)) continue;
+    ++fromSans;
+    if (!sans.inFont(c)) QFAIL(qPrintable(QString("no glyph for byte %1").arg(b, 2, 16)));
   }
+  QVERIFY(fromSans <= 3);
   QCOMPARE(QtPlatform().InterfaceFont(9.75, true).families().value(0), QString("MS Sans Serif"));
 }
 

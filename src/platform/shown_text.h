@@ -1,9 +1,9 @@
 #pragma once
 
-// The one table between the core's single-byte texts and the characters the
-// widgets show: Windows-1252, with its five undefined bytes 0x81, 0x8D, 0x8F,
-// 0x90 and 0x9D mapped to the control characters of the same number, so that
-// every byte has exactly one character and back.
+// Where the core's single-byte texts meet the widgets and the clipboard's
+// text: each byte is shown as the calculator character it stands for, and
+// text typed or pasted goes back to the same bytes. The table is the core's
+// (model/calculator_characters.h); this is its Qt edge.
 
 #include <QString>
 #include <QValidator>
@@ -27,7 +27,7 @@ std::string TextToBytes(const QString& text);
 
 // Accepts a text only when every character has a byte, so a field refuses a
 // keystroke or paste that would put in a character the core cannot hold.
-class Cp1252Validator : public QValidator {
+class ShownTextValidator : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int& pos) const override;
