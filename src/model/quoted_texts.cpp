@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "model/calculator_characters.h"
+
 namespace corvella {
 
 namespace {
@@ -38,9 +40,10 @@ std::string DescribeQuotedTexts(const MenuBar& bar, const std::vector<QuotedText
   for (const QuotedText& place : places) {
     const MenuRecord& menu = bar.Menus(place.menu);
     if (!out.empty()) out += '\n';
-    out += "menu " + std::to_string(place.menu) + " (" + menu.Title + ")";
+    out += "menu " + std::to_string(place.menu) + " (" + ShownUtf8(menu.Title) + ")";
     if (place.entry > 0)
-      out += ", entry " + std::to_string(place.entry) + " (" + menu.Item(place.entry) + ")";
+      out +=
+          ", entry " + std::to_string(place.entry) + " (" + ShownUtf8(menu.Item(place.entry)) + ")";
     if (place.description > 0) out += ", description " + std::to_string(place.description);
   }
   return out;

@@ -28,7 +28,8 @@ struct QuotedText {
 // entries and each entry's first description, the matrix form all of them.
 std::vector<QuotedText> FindQuotedTexts(const MenuBar& bar, ProgramForm form);
 
-// Names the places, one per line, as "menu 1 (Alg), entry 2 (Solve), description 3".
+// Names the places, one per line, as "menu 1 (Alg), entry 2 (Solve), description 3",
+// in UTF-8 with the texts as the window shows them.
 std::string DescribeQuotedTexts(const MenuBar& bar, const std::vector<QuotedText>& places);
 
 }  // namespace corvella

@@ -8,15 +8,16 @@
 namespace corvella {
 namespace {
 
-// Menu 1 "A"B" has entry 2 with a quote in description 1 and in description
-// 3, and entry 4 whose quote stands after the 18 characters the standard form
-// keeps; entry 5 is empty but keeps a quoted description; menu 2 is clean.
+// Menu 1 "A"B" has entry 2 (ending in a store arrow) with a quote in
+// description 1 and in description 3, and entry 4 whose quote stands after
+// the 18 characters the standard form keeps; entry 5 is empty but keeps a
+// quoted description; menu 2 is clean.
 MenuBar BarWithQuotes() {
   MenuBar bar;
   bar.NewMenuBar();
   bar.MenuCount = 2;
   bar.Menus(1).Title = "A\"B";
-  bar.Menus(1).Item(2) = "Solve";
+  bar.Menus(1).Item(2) = "Solve\xBB";
   bar.Menus(1).Description(2, 1) = "solve(\"x\")";
   bar.Menus(1).Description(2, 3) = "say \"hi\"";
   bar.Menus(1).Item(4) = std::string(18, 'x') + "\"";
@@ -62,7 +63,7 @@ TEST(QuotedTexts, DescribesEachPlaceOnItsLine) {
   const MenuBar bar = BarWithQuotes();
   EXPECT_EQ(DescribeQuotedTexts(bar, FindQuotedTexts(bar, ProgramForm::Eqw)),
             "menu 1 (A\"B)\n"
-            "menu 1 (A\"B), entry 2 (Solve), description 1\n"
+            "menu 1 (A\"B), entry 2 (Solve→), description 1\n"
             "menu 1 (A\"B), entry 4 (" +
                 std::string(18, 'x') + "\")");
 }

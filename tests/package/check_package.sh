@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the .deb from an already built tree into a temporary folder (nothing
 # is installed) and checks that it holds the programs, the launcher, the
-# shipped lists, the desktop entry and the icon, and depends on Qt.
+# shipped lists, the desktop entry and the icon, and depends on Qt but not on
+# the libraries only the tests link.
 set -euo pipefail
 build=$1
 out=$(mktemp -d)
@@ -30,6 +31,11 @@ for dependency in libqt6widgets6 libc6 fonts-dejavu-core; do
     status=1
   fi
 done
+# libtifiles and libticonv (GPL) are test peers only; the product never links them.
+if grep -Eq 'libtifiles|libticonv' <<<"$depends"; then
+  echo "the package depends on a test-only library: $depends"
+  status=1
+fi
 launcher=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/corvella-start)
 grep -qx 'data="$here/../share/corvella"' <<<"$launcher" || { echo "launcher misses the lists"; status=1; }
 grep -qx 'program="$here/corvella"' <<<"$launcher" || { echo "launcher misses the program"; status=1; }
