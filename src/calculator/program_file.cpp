@@ -93,6 +93,12 @@ std::optional<CalculatorModel> ModelOfFileName(std::string_view fileName) {
   return std::nullopt;
 }
 
+std::string CheckProgramFileName(std::string_view fileName) {
+  if (ModelOfFileName(fileName)) return {};
+  return "Could not export \"" + std::string(fileName) +
+         "\": the file name must end in .89p (TI-89), .9xp (TI-92 Plus) or .v2p (Voyage 200).";
+}
+
 const char* ProgramFileExtension(CalculatorModel model) {
   switch (model) {
     case CalculatorModel::Ti89:
@@ -213,11 +219,7 @@ Result ExportProgramFile(const std::filesystem::path& file, std::string_view pro
                          std::string_view name, std::string_view folder) {
   const std::string fileName = file.filename().string();
   const std::optional<CalculatorModel> model = ModelOfFileName(fileName);
-  if (!model) {
-    return Result::Fail("Could not export \"" + fileName +
-                        "\": the file name must end in .89p (TI-89), .9xp (TI-92 Plus) or .v2p "
-                        "(Voyage 200).");
-  }
+  if (!model) return Result::Fail(CheckProgramFileName(fileName));
   const ProgramFile program = BuildProgramFile(programText, name, folder, *model);
   if (!program.ok()) return Result::Fail(program.error);
   const std::filesystem::path folderPath = file.has_parent_path() ? file.parent_path() : ".";

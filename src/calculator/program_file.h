@@ -24,6 +24,9 @@ enum class CalculatorModel { Ti89, Ti92Plus, Voyage200 };
 // The model a file name's extension stands for (.89p, .9xp, .v2p in any
 // case); nothing for any other name.
 std::optional<CalculatorModel> ModelOfFileName(std::string_view fileName);
+// Empty when the file name's extension picks a model, else the message
+// refusing the name.
+std::string CheckProgramFileName(std::string_view fileName);
 // ".89p", ".9xp" or ".v2p".
 const char* ProgramFileExtension(CalculatorModel model);
 // "TI-89", "TI-92 Plus" or "Voyage 200".
