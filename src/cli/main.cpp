@@ -1,6 +1,7 @@
 // corvella-build: loads a menu bar file as the program's Load does and writes
 // the program text of one form to standard output, as raw bytes, or exports it
-// as a calculator program file.
+// as a calculator program file; or imports a calculator program back into a
+// menu bar file.
 
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "calculator/calculator_names.h"
 #include "calculator/program_file.h"
+#include "calculator/program_import.h"
 #include "model/program_builder.h"
 #include "storage/file_io.h"
 #include "storage/menu_bar_file.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage: corvella-build [--form matrix|std|eqw] [--export FILE.89p|FILE.9xp|FILE.v2p]\n"
     "                      [--name NAME] [--folder FOLDER] FILE.dat\n"
+    "       corvella-build --import PROGRAM --save OUT.dat\n"
     "\n"
     "Loads a Corvella menu bar file and writes the calculator program text of\n"
     "the chosen form to standard output, as raw bytes with no trailing newline.\n"
@@ -36,13 +39,23 @@ constexpr const char* kUsage =
     "                  Default: the name of FILE.dat before its first dot.\n"
     "  --folder FOLDER the calculator folder the program goes to, named by the\n"
     "                  same rules (with --export); default: main\n"
+    "  --import PROGRAM\n"
+    "                  read a menu bar back from a calculator program in any of\n"
+    "                  the three forms: a program file (.89p, .9xp, .v2p) in\n"
+    "                  text form, or a text file holding the program (one line\n"
+    "                  or one statement per line; UTF-8, or the bytes this tool\n"
+    "                  writes to standard output)\n"
+    "  --save OUT.dat  where --import writes the menu bar; an existing file is\n"
+    "                  replaced only once the new one is complete\n"
     "  --help          show this text\n"
     "\n"
     "An export is refused, and no file is written, when a text of the menu bar\n"
     "that the form carries holds a double quote, when the program holds a\n"
     "character the calculator does not have, or when it is too long for the\n"
-    "calculator. Every refusal or failure exits with a non-zero status and a\n"
-    "message on standard error.\n";
+    "calculator. An import is refused when the program is not a menu bar of one\n"
+    "of the three forms, is tokenized (it has run on the calculator), or the file\n"
+    "holds several variables or no program. Every refusal or failure exits with\n"
+    "a non-zero status and a message on standard error, and writes no file.\n";
 
 std::optional<corvella::ProgramForm> ParseForm(const std::string& name) {
   if (name == "matrix") return corvella::ProgramForm::Matrix;
@@ -69,12 +82,26 @@ struct Options {
   std::optional<std::string> exportFile;
   std::optional<std::string> name;
   std::optional<std::string> folder;
+  std::optional<std::string> importFile;
+  std::optional<std::string> save;
 };
+
+int Import(const Options& options) {
+  const corvella::ImportedProgram imported = corvella::ImportFromFile(*options.importFile);
+  if (!imported.ok())
+    return Refuse("cannot import \"" + *options.importFile + "\": " + imported.error);
+  const std::filesystem::path out(*options.save);
+  const corvella::Result saved = corvella::WriteFileReplacing(
+      out.has_parent_path() ? out.parent_path() : ".", out.filename().string(),
+      corvella::MenuBarFileText(imported.bar));
+  return saved.ok() ? 0 : Refuse(saved.error);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
+  bool formGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -89,6 +116,8 @@ int main(int argc, char** argv) {
     if (option == "--export") valueOf = &options.exportFile;
     if (option == "--name") valueOf = &options.name;
     if (option == "--folder") valueOf = &options.folder;
+    if (option == "--import") valueOf = &options.importFile;
+    if (option == "--save") valueOf = &options.save;
     if (valueOf) {
       if (arg == option) {
         if (i + 1 >= argc) return UsageError(option + " needs a value");
@@ -97,6 +126,7 @@ int main(int argc, char** argv) {
         *valueOf = arg.substr(option.size() + 1);
       }
       if (form) {
+        formGiven = true;
         std::optional<corvella::ProgramForm> parsed = ParseForm(*form);
         if (!parsed) return UsageError("unknown form \"" + *form + "\"");
         options.form = *parsed;
@@ -108,6 +138,13 @@ int main(int argc, char** argv) {
     } else {
       options.file = arg;
     }
+  }
+  if (options.importFile || options.save) {
+    if (!options.importFile) return UsageError("--save goes with --import");
+    if (!options.save) return UsageError("--import needs --save OUT.dat");
+    if (options.file || formGiven || options.exportFile || options.name || options.folder)
+      return UsageError("--import takes only --save");
+    return Import(options);
   }
   if (!options.file) return UsageError("no file given");
   if (!options.exportFile && (options.name || options.folder))

@@ -413,4 +413,10 @@ ShownTextBytes BytesOfShownUtf8(std::string_view utf8) {
   return result;
 }
 
+bool IsUtf8(std::string_view bytes) {
+  for (std::size_t at = 0; at < bytes.size();)
+    if (!NextUtf8(bytes, at)) return false;
+  return true;
+}
+
 }  // namespace corvella

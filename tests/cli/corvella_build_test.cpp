@@ -141,4 +141,67 @@ TEST(CorvellaBuildExport, RefusalsExitWithAMessageAndLeaveNoFile) {
   EXPECT_EQ(folder.FileCount(), 2u);  // the two .dat files
 }
 
+TEST(CorvellaBuildImport, ExportedOrPrintedProgramsComeBackAsMenuBarFiles) {
+  TempFolder folder;
+  for (const char* form : {"matrix", "std", "eqw"}) {
+    SCOPED_TRACE(form);
+    const std::string built = Build(std::string("--form ") + form + " " + kExample).out;
+    folder.Write("printed.txt", built);
+    ASSERT_EQ(Build(std::string("--form ") + form + " --export " +
+                    Quoted(folder.path() / "alg.89p") + " --name alg " + kExample)
+                  .exit_code,
+              0);
+    for (const char* program : {"alg.89p", "printed.txt"}) {
+      ToolRun run = Build("--import " + Quoted(folder.path() / program) +
+                          " --save=" + Quoted(folder.path() / "back.dat"));
+      EXPECT_EQ(run.exit_code, 0) << run.err;
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, "");
+      // The bar read back builds the same program again.
+      EXPECT_EQ(Build(std::string("--form ") + form + " " + Quoted(folder.path() / "back.dat")).out,
+                built)
+          << program;
+    }
+  }
+  // The matrix form carries everything: the very file comes back.
+  ASSERT_EQ(
+      Build("--export " + Quoted(folder.path() / "m.9xp") + " --name m " + kExample).exit_code, 0);
+  ASSERT_EQ(Build("--import " + Quoted(folder.path() / "m.9xp") + " --save " +
+                  Quoted(folder.path() / "m.dat"))
+                .exit_code,
+            0);
+  EXPECT_EQ(folder.Read("m.dat"), corvella::testing_cli::Slurp(kExample));
+}
+
+TEST(CorvellaBuildImport, RefusalsExitWithAMessageAndWriteNothing) {
+  TempFolder folder;
+  folder.Write("not_a_program.txt", "Disp 1\r\n");
+  folder.Write("old.dat", "old");
+  const std::string out = " --save " + Quoted(folder.path() / "old.dat");
+  struct Case {
+    std::string args;
+    int exit_code;
+    std::string message;
+  };
+  for (const Case& c : {
+           Case{"--import " + Quoted(folder.path() / "not_a_program.txt") + out, 1,
+                "cannot import \"" + (folder.path() / "not_a_program.txt").string() +
+                    "\": This text is not a calculator program: its first line must be an "
+                    "argument list in parentheses, such as ()."},
+           Case{"--import " + Quoted(folder.path() / "none.89p") + out, 1,
+                "Could not read \"none.89p\"."},
+           Case{"--import " + kExample, 2, "--import needs --save OUT.dat"},
+           Case{"--save x.dat " + kExample, 2, "--save goes with --import"},
+           Case{"--import a.89p --save b.dat " + kExample, 2, "--import takes only --save"},
+           Case{"--form std --import a.89p --save b.dat", 2, "--import takes only --save"},
+       }) {
+    ToolRun run = Build(c.args);
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.args;
+    EXPECT_EQ(run.out, "") << c.args;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << ": " << run.err;
+  }
+  EXPECT_EQ(folder.Read("old.dat"), "old");
+  EXPECT_EQ(folder.FileCount(), 2u);
+}
+
 }  // namespace
