@@ -1,13 +1,17 @@
 // corvella-build: loads a menu bar file as the program's Load does and writes
-// the program text of one form to standard output, as raw bytes.
+// the program text of one form to standard output, as raw bytes, or exports it
+// as a calculator program file; or imports a calculator program back into a
+// menu bar file.
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 
+#include "calculator/calculator_names.h"
+#include "calculator/program_file.h"
+#include "calculator/program_import.h"
 #include "model/program_builder.h"
 #include "storage/file_io.h"
 #include "storage/menu_bar_file.h"
@@ -15,7 +19,9 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: corvella-build [--form matrix|std|eqw] FILE.dat\n"
+    "Usage: corvella-build [--form matrix|std|eqw] [--export FILE.89p|FILE.9xp|FILE.v2p]\n"
+    "                      [--name NAME] [--folder FOLDER] FILE.dat\n"
+    "       corvella-build --import PROGRAM --save OUT.dat\n"
     "\n"
     "Loads a Corvella menu bar file and writes the calculator program text of\n"
     "the chosen form to standard output, as raw bytes with no trailing newline.\n"
@@ -23,7 +29,33 @@ constexpr const char* kUsage =
     "  --form matrix   the Tavlo toolbar (string matrix for convlib); the default\n"
     "  --form std      the standard Custom ... EndCustm menu\n"
     "  --form eqw      the EQW toolbar with labels\n"
-    "  --help          show this text\n";
+    "  --export FILE   write the program as a calculator program file instead,\n"
+    "                  for the link program (TiLP) to send; nothing goes to\n"
+    "                  standard output. The extension picks the calculator, in\n"
+    "                  any case: .89p TI-89, .9xp TI-92 Plus, .v2p Voyage 200.\n"
+    "  --name NAME     the program's name on the calculator (with --export):\n"
+    "                  1 to 8 letters, digits or _, a letter first, not the name\n"
+    "                  of a calculator command; upper case becomes lower case.\n"
+    "                  Default: the name of FILE.dat before its first dot.\n"
+    "  --folder FOLDER the calculator folder the program goes to, named by the\n"
+    "                  same rules (with --export); default: main\n"
+    "  --import PROGRAM\n"
+    "                  read a menu bar back from a calculator program in any of\n"
+    "                  the three forms: a program file (.89p, .9xp, .v2p) in\n"
+    "                  text form, or a text file holding the program (one line\n"
+    "                  or one statement per line; UTF-8, or the bytes this tool\n"
+    "                  writes to standard output)\n"
+    "  --save OUT.dat  where --import writes the menu bar; an existing file is\n"
+    "                  replaced only once the new one is complete\n"
+    "  --help          show this text\n"
+    "\n"
+    "An export is refused, and no file is written, when a text of the menu bar\n"
+    "that the form carries holds a double quote, when the program holds a\n"
+    "character the calculator does not have, or when it is too long for the\n"
+    "calculator. An import is refused when the program is not a menu bar of one\n"
+    "of the three forms, is tokenized (it has run on the calculator), or the file\n"
+    "holds several variables or no program. Every refusal or failure exits with\n"
+    "a non-zero status and a message on standard error, and writes no file.\n";
 
 std::optional<corvella::ProgramForm> ParseForm(const std::string& name) {
   if (name == "matrix") return corvella::ProgramForm::Matrix;
@@ -32,50 +64,103 @@ std::optional<corvella::ProgramForm> ParseForm(const std::string& name) {
   return std::nullopt;
 }
 
-int Fail(const std::string& message) {
+// A mistake in the command line: the message and the usage, status 2.
+int UsageError(const std::string& message) {
   std::cerr << "corvella-build: " << message << "\n" << kUsage;
   return 2;
+}
+
+// A refusal or a failure of the work itself: the message, status 1.
+int Refuse(const std::string& message) {
+  std::cerr << "corvella-build: " << message << "\n";
+  return 1;
+}
+
+struct Options {
+  corvella::ProgramForm form = corvella::ProgramForm::Matrix;
+  std::optional<std::string> file;
+  std::optional<std::string> exportFile;
+  std::optional<std::string> name;
+  std::optional<std::string> folder;
+  std::optional<std::string> importFile;
+  std::optional<std::string> save;
+};
+
+int Import(const Options& options) {
+  const corvella::ImportedProgram imported = corvella::ImportFromFile(*options.importFile);
+  if (!imported.ok())
+    return Refuse("cannot import \"" + *options.importFile + "\": " + imported.error);
+  const std::filesystem::path out(*options.save);
+  const corvella::Result saved = corvella::WriteFileReplacing(
+      out.has_parent_path() ? out.parent_path() : ".", out.filename().string(),
+      corvella::MenuBarFileText(imported.bar));
+  return saved.ok() ? 0 : Refuse(saved.error);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  corvella::ProgramForm form = corvella::ProgramForm::Matrix;
-  std::optional<std::string> file;
+  Options options;
+  bool formGiven = false;
   for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
+    const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
       return 0;
     }
-    if (arg == "--form" || arg.rfind("--form=", 0) == 0) {
-      std::string value;
-      if (arg == "--form") {
-        if (i + 1 >= argc) return Fail("--form needs a value");
-        value = argv[++i];
+    // An option with a value, as "--opt VALUE" or "--opt=VALUE".
+    std::optional<std::string>* valueOf = nullptr;
+    std::optional<std::string> form;
+    std::string option = arg.substr(0, arg.find('='));
+    if (option == "--form") valueOf = &form;
+    if (option == "--export") valueOf = &options.exportFile;
+    if (option == "--name") valueOf = &options.name;
+    if (option == "--folder") valueOf = &options.folder;
+    if (option == "--import") valueOf = &options.importFile;
+    if (option == "--save") valueOf = &options.save;
+    if (valueOf) {
+      if (arg == option) {
+        if (i + 1 >= argc) return UsageError(option + " needs a value");
+        *valueOf = argv[++i];
       } else {
-        value = arg.substr(std::strlen("--form="));
+        *valueOf = arg.substr(option.size() + 1);
       }
-      std::optional<corvella::ProgramForm> parsed = ParseForm(value);
-      if (!parsed) return Fail("unknown form \"" + value + "\"");
-      form = *parsed;
+      if (form) {
+        formGiven = true;
+        std::optional<corvella::ProgramForm> parsed = ParseForm(*form);
+        if (!parsed) return UsageError("unknown form \"" + *form + "\"");
+        options.form = *parsed;
+      }
     } else if (arg.size() > 1 && arg[0] == '-') {
-      return Fail("unknown option \"" + arg + "\"");
-    } else if (file) {
-      return Fail("only one file may be given");
+      return UsageError("unknown option \"" + arg + "\"");
+    } else if (options.file) {
+      return UsageError("only one file may be given");
     } else {
-      file = arg;
+      options.file = arg;
     }
   }
-  if (!file) return Fail("no file given");
-
-  std::filesystem::path path(*file);
-  std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  std::optional<std::string> bytes = corvella::ReadFile(folder, path.filename().string());
-  if (!bytes) {
-    std::cerr << "corvella-build: cannot read \"" << *file << "\"\n";
-    return 1;
+  if (options.importFile || options.save) {
+    if (!options.importFile) return UsageError("--save goes with --import");
+    if (!options.save) return UsageError("--import needs --save OUT.dat");
+    if (options.file || formGiven || options.exportFile || options.name || options.folder)
+      return UsageError("--import takes only --save");
+    return Import(options);
   }
+  if (!options.file) return UsageError("no file given");
+  if (!options.exportFile && (options.name || options.folder))
+    return UsageError("--name and --folder go with --export");
+
+  if (options.exportFile) {
+    const std::string why = corvella::CheckProgramFileName(
+        std::filesystem::path(*options.exportFile).filename().string());
+    if (!why.empty()) return Refuse(why);
+  }
+
+  const std::filesystem::path path(*options.file);
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  const std::string fileName = path.filename().string();
+  std::optional<std::string> bytes = corvella::ReadFile(folder, fileName);
+  if (!bytes) return Refuse("cannot read \"" + *options.file + "\"");
 
   // The same steps as the window's Load: reset, read, show menu 1.
   corvella::MenuBar bar;
@@ -84,7 +169,25 @@ int main(int argc, char** argv) {
   bar.CurrentMenu = 1;
   bar.ShowPage();
 
-  std::string text = corvella::BuildProgram(bar, form);
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  const std::string text = corvella::BuildProgram(bar, options.form);
+  if (!options.exportFile) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+
+  if (corvella::Result quotes = corvella::CheckQuotesForExport(bar, options.form); !quotes.ok())
+    return Refuse(quotes.error);
+  std::string name;
+  if (options.name) {
+    name = *options.name;
+  } else {
+    const corvella::CalculatorName fromFile =
+        corvella::CheckCalculatorName(corvella::BaseName(fileName), "program name");
+    if (!fromFile.ok())
+      return Refuse(fromFile.error + " It was taken from the file name; give one with --name.");
+    name = fromFile.name;
+  }
+  const corvella::Result exported = corvella::ExportProgramFile(
+      *options.exportFile, text, name, options.folder.value_or(corvella::kDefaultFolder));
+  return exported.ok() ? 0 : Refuse(exported.error);
 }

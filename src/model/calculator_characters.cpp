@@ -15,13 +15,13 @@ struct Character {
   std::int16_t code;  // kNone where the calculator has no such character
 };
 
-// Byte -> shown character and calculator code. Read from the glyphs of the
-// calculator font that drew Corvella's bytes, and checked against the
-// calculator's own character set (Debian's libticonv, ticonv_ti9x_to_utf16,
-// in tests/peer). Where the calculator's glyph has no single Unicode
-// character, or libticonv names it otherwise, a stand-in is shown (marked);
-// bytes the calculator has no character for keep a character of their own so
-// that every byte is still shown and goes back to itself.
+// Byte -> shown character and calculator code: the calculator's own
+// character set, as the calculator font that drew Corvella's bytes shows it.
+// The tests check it against the character set of the link program's charset
+// library (tests/peer). Where the calculator's glyph has no single Unicode
+// character, or that library names it otherwise, a stand-in is shown
+// (marked); bytes the calculator has no character for keep a character of
+// their own, so that every byte is still shown and goes back to itself.
 // clang-format off
 constexpr std::array<Character, 256> kCharacters = {{
     {0x0000, kNone},    // 00 control
@@ -411,6 +411,12 @@ ShownTextBytes BytesOfShownUtf8(std::string_view utf8) {
     result.bytes += static_cast<char>(*byte);
   }
   return result;
+}
+
+bool IsUtf8(std::string_view bytes) {
+  for (std::size_t at = 0; at < bytes.size();)
+    if (!NextUtf8(bytes, at)) return false;
+  return true;
 }
 
 }  // namespace corvella

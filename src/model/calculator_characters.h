@@ -40,4 +40,7 @@ struct ShownTextBytes {
 };
 ShownTextBytes BytesOfShownUtf8(std::string_view utf8);
 
+// Whether the bytes are well-formed UTF-8.
+bool IsUtf8(std::string_view bytes);
+
 }  // namespace corvella

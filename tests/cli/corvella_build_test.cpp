@@ -1,38 +1,19 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "../calculator/test_support.h"
+#include "../storage/temp_folder.h"
+#include "storage/menu_bar_file.h"
+#include "tool_run.h"
 
 namespace {
 
-struct ToolRun {
-  int exit_code;
-  std::string out;
-  std::string err;
-};
+using corvella::testing_files::TempFolder;
 
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using corvella::testing_cli::ToolRun;
 
-// Runs corvella-build with the arguments (already quoted for the shell).
-ToolRun Build(const std::string& args) {
-  auto dir = std::filesystem::temp_directory_path();
-  auto out = dir / ("corvella-build-out-" + std::to_string(::getpid()));
-  auto err = dir / ("corvella-build-err-" + std::to_string(::getpid()));
-  std::string command =
-      std::string(CORVELLA_BUILD_TOOL) + " " + args + " >" + out.string() + " 2>" + err.string();
-  int status = std::system(command.c_str());
-  ToolRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
-  std::filesystem::remove(out);
-  std::filesystem::remove(err);
-  return run;
-}
+ToolRun Build(const std::string& args) { return corvella::testing_cli::RunBuildTool(args); }
 
 const std::string kExample = std::string(CORVELLA_TEST_DATA) + "/worked_example.dat";
 
@@ -88,6 +69,139 @@ TEST(CorvellaBuild, BadInvocationsFailWithAMessage) {
     EXPECT_EQ(run.out, "") << c.args;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << ": " << run.err;
   }
+}
+
+std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+TEST(CorvellaBuildExport, WritesTheProgramFileAndNothingToStandardOutput) {
+  TempFolder folder;
+  ToolRun run =
+      Build("--form std --export " + Quoted(folder.path() / "alg.9xp") + " --name alg " + kExample);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(folder.Read("alg.9xp"),
+            corvella::testing_calculator::ReadHex("../../calculator/data/worked_example_std.hex"));
+  EXPECT_EQ(folder.FileCount(), 1u);
+}
+
+TEST(CorvellaBuildExport, NameFromTheFileAndFolderFoldedToLowerCase) {
+  TempFolder folder;
+  folder.Write("My_Alg.v1.dat", corvella::testing_cli::Slurp(kExample));
+  ToolRun run = Build("--export=" + Quoted(folder.path() / "x.V2P") + " --folder=Math " +
+                      Quoted(folder.path() / "My_Alg.v1.dat"));
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  const std::string file = folder.Read("x.V2P");
+  ASSERT_GT(file.size(), 0x48u);
+  EXPECT_EQ(file.substr(0, 8), "**TI92P*");
+  EXPECT_EQ(file.substr(0x0A, 8), std::string("math\0\0\0\0", 8));
+  EXPECT_EQ(file.substr(0x40, 8), std::string("my_alg\0\0", 8));
+}
+
+TEST(CorvellaBuildExport, RefusalsExitWithAMessageAndLeaveNoFile) {
+  TempFolder folder;
+  folder.Write("my bar.dat", corvella::testing_cli::Slurp(kExample));
+  corvella::MenuBar quoted = corvella::testing_calculator::WorkedExample();
+  quoted.Menus(1).Title = "Al\"g";
+  quoted.Menus(1).Description(1, 2) = "say \"hi\"";
+  folder.Write("quoted.dat", corvella::MenuBarFileText(quoted));
+  const std::string out = Quoted(folder.path() / "out.89p");
+  struct Case {
+    std::string args;
+    int exit_code;
+    std::string message;
+  };
+  for (const Case& c : {
+           Case{"--export " + Quoted(folder.path() / "out.txt") + " " + kExample, 1,
+                "the file name must end in .89p (TI-89), .9xp (TI-92 Plus) or .v2p"},
+           Case{"--export " + out + " --name 1st " + kExample, 1,
+                "The program name \"1st\" must start with a letter."},
+           Case{"--export " + out + " --name alg --folder Prgm " + kExample, 1,
+                "The folder name \"Prgm\" is taken by a command or function of the calculator."},
+           Case{"--export " + out + " " + Quoted(folder.path() / "my bar.dat"), 1,
+                "The program name \"my bar\" may hold only letters a-z, digits and _, not \" \". "
+                "It was taken from the file name; give one with --name."},
+           Case{"--form std --export " + out + " --name q " + Quoted(folder.path() / "quoted.dat"),
+                1,
+                "These texts hold a double quote, which would end the calculator's string "
+                "early:\nmenu 1 (Al\"g)\n"},
+           Case{"--form matrix --export " + out + " --name q " +
+                    Quoted(folder.path() / "quoted.dat"),
+                1, "menu 1 (Al\"g)\nmenu 1 (Al\"g), entry 1 (Solve), description 2\n"},
+           Case{"--export " + Quoted(folder.path() / "none" / "out.89p") + " --name a " + kExample,
+                1, "Could not save \"out.89p\": No such file or directory."},
+           Case{"--name alg " + kExample, 2, "--name and --folder go with --export"},
+           Case{"--export", 2, "--export needs a value"},
+       }) {
+    ToolRun run = Build(c.args);
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.args;
+    EXPECT_EQ(run.out, "") << c.args;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << ": " << run.err;
+  }
+  EXPECT_EQ(folder.FileCount(), 2u);  // the two .dat files
+}
+
+TEST(CorvellaBuildImport, ExportedOrPrintedProgramsComeBackAsMenuBarFiles) {
+  TempFolder folder;
+  for (const char* form : {"matrix", "std", "eqw"}) {
+    SCOPED_TRACE(form);
+    const std::string built = Build(std::string("--form ") + form + " " + kExample).out;
+    folder.Write("printed.txt", built);
+    ASSERT_EQ(Build(std::string("--form ") + form + " --export " +
+                    Quoted(folder.path() / "alg.89p") + " --name alg " + kExample)
+                  .exit_code,
+              0);
+    for (const char* program : {"alg.89p", "printed.txt"}) {
+      ToolRun run = Build("--import " + Quoted(folder.path() / program) +
+                          " --save=" + Quoted(folder.path() / "back.dat"));
+      EXPECT_EQ(run.exit_code, 0) << run.err;
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, "");
+      // The bar read back builds the same program again.
+      EXPECT_EQ(Build(std::string("--form ") + form + " " + Quoted(folder.path() / "back.dat")).out,
+                built)
+          << program;
+    }
+  }
+  // The matrix form carries everything: the very file comes back.
+  ASSERT_EQ(
+      Build("--export " + Quoted(folder.path() / "m.9xp") + " --name m " + kExample).exit_code, 0);
+  ASSERT_EQ(Build("--import " + Quoted(folder.path() / "m.9xp") + " --save " +
+                  Quoted(folder.path() / "m.dat"))
+                .exit_code,
+            0);
+  EXPECT_EQ(folder.Read("m.dat"), corvella::testing_cli::Slurp(kExample));
+}
+
+TEST(CorvellaBuildImport, RefusalsExitWithAMessageAndWriteNothing) {
+  TempFolder folder;
+  folder.Write("not_a_program.txt", "Disp 1\r\n");
+  folder.Write("old.dat", "old");
+  const std::string out = " --save " + Quoted(folder.path() / "old.dat");
+  struct Case {
+    std::string args;
+    int exit_code;
+    std::string message;
+  };
+  for (const Case& c : {
+           Case{"--import " + Quoted(folder.path() / "not_a_program.txt") + out, 1,
+                "cannot import \"" + (folder.path() / "not_a_program.txt").string() +
+                    "\": This text is not a calculator program: its first line must be an "
+                    "argument list in parentheses, such as ()."},
+           Case{"--import " + Quoted(folder.path() / "none.89p") + out, 1,
+                "Could not read \"none.89p\"."},
+           Case{"--import " + kExample, 2, "--import needs --save OUT.dat"},
+           Case{"--save x.dat " + kExample, 2, "--save goes with --import"},
+           Case{"--import a.89p --save b.dat " + kExample, 2, "--import takes only --save"},
+           Case{"--form std --import a.89p --save b.dat", 2, "--import takes only --save"},
+       }) {
+    ToolRun run = Build(c.args);
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.args;
+    EXPECT_EQ(run.out, "") << c.args;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << ": " << run.err;
+  }
+  EXPECT_EQ(folder.Read("old.dat"), "old");
+  EXPECT_EQ(folder.FileCount(), 2u);
 }
 
 }  // namespace

@@ -126,6 +126,9 @@ TEST(CalculatorCharacters, BytesOfShownUtf8Refuses) {
     EXPECT_EQ(result.bytes, "");
   }
   EXPECT_EQ(BytesOfShownUtf8("→»").bytes, "\xBB\xDE");
+  EXPECT_TRUE(IsUtf8("→»a"));
+  for (const char* notUtf8 : {"]\xBBtemplib", "\xC0\xAF", "\xED\xA0\x80", "\xE2\x86"})
+    EXPECT_FALSE(IsUtf8(notUtf8)) << notUtf8;
 }
 
 }  // namespace

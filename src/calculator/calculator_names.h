@@ -1,0 +1,38 @@
+#pragma once
+
+// Names of calculator variables and folders: 1 to 8 characters, a letter
+// first, then letters, digits or _; the calculator ignores case and files
+// hold lower case; a built-in command's or function's name is taken.
+
+#include <string>
+#include <string_view>
+
+#include "model/program_builder.h"
+
+namespace corvella {
+
+inline constexpr std::size_t kMaxCalculatorNameLength = 8;
+inline constexpr const char* kDefaultFolder = "main";
+// The name EQW looks for its first toolbar program under.
+inline constexpr const char* kEqwProgramName = "eqwprgm1";
+
+// A checked name in lower case, or the message saying why it cannot be one.
+struct CalculatorName {
+  std::string name;
+  std::string error;
+
+  bool ok() const { return error.empty(); }
+};
+
+// Checks a name as typed (UTF-8); `what` names it in the message ("program
+// name", "folder name").
+CalculatorName CheckCalculatorName(std::string_view typed, std::string_view what);
+
+bool IsBuiltInName(std::string_view lowerCaseName);
+
+// The program name to propose for a bar whose file name field holds the
+// text: the text in lower case, or eqwprgm1 for the EQW form; empty when that
+// is not a valid name.
+std::string DefaultProgramName(std::string_view fileNameField, ProgramForm form);
+
+}  // namespace corvella

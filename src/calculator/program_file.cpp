@@ -1,0 +1,237 @@
+#include "calculator/program_file.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "calculator/calculator_names.h"
+#include "model/calculator_characters.h"
+#include "model/quoted_texts.h"
+
+namespace corvella {
+
+namespace {
+
+constexpr char kLineSeparator = '\x0D';  // between lines in the file
+constexpr std::size_t kHeaderSize = 0x56;
+constexpr std::size_t kFraming = 10;  // 00, cursor (2), tags (3), flags (3), DC
+constexpr const char* kComment = "Program made by Corvella";
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+bool IsArgumentList(std::string_view line) {
+  line = Trimmed(line);
+  return line.size() >= 2 && line.front() == '(' && line.back() == ')';
+}
+
+// Cuts one physical line into the program's lines.
+void CutLine(std::string_view line, std::vector<std::string>& lines) {
+  if (!line.empty() && line.front() == ':') line.remove_prefix(1);
+  bool inString = false;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '"') {
+      inString = !inString;
+    } else if (line[i] == ':' && !inString) {
+      lines.emplace_back(line.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  lines.emplace_back(line.substr(start));
+}
+
+std::string WithThousands(std::size_t n) {
+  std::string digits = std::to_string(n);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(static_cast<std::size_t>(at), ",");
+  return digits;
+}
+
+// How a message names a byte: as the window shows it, or by its value for a
+// control byte, which shows nothing.
+std::string DescribeByte(unsigned char byte) {
+  if (byte < 0x20 || byte == 0x7F) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", byte);
+    return std::string("the control character ") + hex;
+  }
+  return "\"" + ShownUtf8(std::string_view(reinterpret_cast<const char*>(&byte), 1)) + "\"";
+}
+
+void PutPadded(std::string& out, std::string_view text, std::size_t width) {
+  out.append(text.substr(0, width));
+  out.append(width - std::min(width, text.size()), '\0');
+}
+
+void PutLittle16(std::string& out, unsigned value) {
+  out += static_cast<char>(value & 0xFF);
+  out += static_cast<char>((value >> 8) & 0xFF);
+}
+
+void PutLittle32(std::string& out, std::size_t value) {
+  for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((value >> shift) & 0xFF);
+}
+
+void PutBig16(std::string& out, unsigned value) {
+  out += static_cast<char>((value >> 8) & 0xFF);
+  out += static_cast<char>(value & 0xFF);
+}
+
+}  // namespace
+
+std::optional<CalculatorModel> ModelOfFileName(std::string_view fileName) {
+  if (fileName.size() < 4) return std::nullopt;
+  std::string extension(fileName.substr(fileName.size() - 4));
+  for (char& c : extension)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  if (extension == ".89p") return CalculatorModel::Ti89;
+  if (extension == ".9xp") return CalculatorModel::Ti92Plus;
+  if (extension == ".v2p") return CalculatorModel::Voyage200;
+  return std::nullopt;
+}
+
+std::string CheckProgramFileName(std::string_view fileName) {
+  if (ModelOfFileName(fileName)) return {};
+  return "Could not export \"" + std::string(fileName) +
+         "\": the file name must end in .89p (TI-89), .9xp (TI-92 Plus) or .v2p (Voyage 200).";
+}
+
+const char* ProgramFileExtension(CalculatorModel model) {
+  switch (model) {
+    case CalculatorModel::Ti89:
+      return ".89p";
+    case CalculatorModel::Ti92Plus:
+      return ".9xp";
+    case CalculatorModel::Voyage200:
+      return ".v2p";
+  }
+  return ".89p";
+}
+
+const char* CalculatorModelName(CalculatorModel model) {
+  switch (model) {
+    case CalculatorModel::Ti89:
+      return "TI-89";
+    case CalculatorModel::Ti92Plus:
+      return "TI-92 Plus";
+    case CalculatorModel::Voyage200:
+      return "Voyage 200";
+  }
+  return "TI-89";
+}
+
+ProgramLines SplitProgramLines(std::string_view text) {
+  ProgramLines result;
+  std::vector<std::string>& lines = result.lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      CutLine(text.substr(start), lines);
+      break;
+    }
+    CutLine(text.substr(start, end - start), lines);
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  const auto firstUsed = std::find_if(lines.begin(), lines.end(),
+                                      [](const std::string& line) { return !line.empty(); });
+  lines.erase(lines.begin(), firstUsed);
+
+  const std::string notProgram = "This text is not a calculator program: ";
+  if (lines.empty() || !IsArgumentList(lines.front())) {
+    result.error =
+        notProgram + "its first line must be an argument list in parentheses, such as ().";
+  } else if (lines.size() < 2 || Trimmed(lines[1]) != "Prgm") {
+    result.error = notProgram + "its second line must be Prgm.";
+  } else if (lines.size() < 3 || Trimmed(lines.back()) != "EndPrgm") {
+    result.error = notProgram + "its last line must be EndPrgm.";
+  }
+  if (!result.ok()) lines.clear();
+  return result;
+}
+
+ProgramFile BuildProgramFile(std::string_view programText, std::string_view name,
+                             std::string_view folder, CalculatorModel model) {
+  const CalculatorName variable = CheckCalculatorName(name, "program name");
+  if (!variable.ok()) return {{}, variable.error};
+  const CalculatorName folderName = CheckCalculatorName(folder, "folder name");
+  if (!folderName.ok()) return {{}, folderName.error};
+  const ProgramLines program = SplitProgramLines(programText);
+  if (!program.ok()) return {{}, program.error};
+
+  std::string codes;
+  for (std::size_t i = 0; i < program.lines.size(); ++i) {
+    if (i > 0) codes += kLineSeparator;
+    for (char c : program.lines[i]) {
+      const auto byte = static_cast<unsigned char>(c);
+      const std::optional<std::uint8_t> code = CalculatorCode(byte);
+      if (!code) {
+        return {{},
+                "The calculator has no character for " + DescribeByte(byte) + ", in line " +
+                    std::to_string(i + 1) + " of the program: " + ShownUtf8(program.lines[i])};
+      }
+      codes += static_cast<char>(*code);
+    }
+  }
+  const std::size_t length = codes.size() + kFraming;
+  if (length > kMaxProgramDataLength) {
+    return {{},
+            "The program is too long for the calculator: it takes " + WithThousands(length) +
+                " bytes, and a program may take at most " + WithThousands(kMaxProgramDataLength) +
+                "."};
+  }
+
+  std::string out;
+  out.reserve(kHeaderSize + 2 + length + 2);
+  out += model == CalculatorModel::Ti89 ? "**TI89**" : "**TI92P*";
+  out += std::string("\x01\x00", 2);
+  PutPadded(out, folderName.name, 8);
+  PutPadded(out, kComment, 40);
+  PutLittle16(out, 1);                // one variable
+  PutLittle32(out, kHeaderSize - 4);  // where its data starts: the 4 zero bytes at 0x52
+  PutPadded(out, variable.name, 8);
+  out += '\x12';  // program
+  out += '\x00';  // attribute: neither locked nor archived
+  out += std::string(2, '\0');
+  PutLittle32(out, 0x5A + length);  // the whole file, checksum included
+  out += "\xA5\x5A";
+  out += std::string(4, '\0');
+
+  const std::size_t summed = out.size();
+  PutBig16(out, static_cast<unsigned>(length));
+  out += codes;
+  out += '\0';                            // end of the text
+  PutBig16(out, 1);                       // the editor's cursor position
+  out += "\x19\xE4\xE5";                  // program, command and end tags
+  out += std::string("\x00\x00\x08", 3);  // text form: parsed on the first run
+  out += '\xDC';
+  unsigned sum = 0;
+  for (std::size_t i = summed; i < out.size(); ++i) sum += static_cast<unsigned char>(out[i]);
+  PutLittle16(out, sum & 0xFFFF);
+  return {out, {}};
+}
+
+Result ExportProgramFile(const std::filesystem::path& file, std::string_view programText,
+                         std::string_view name, std::string_view folder) {
+  const std::string fileName = file.filename().string();
+  const std::optional<CalculatorModel> model = ModelOfFileName(fileName);
+  if (!model) return Result::Fail(CheckProgramFileName(fileName));
+  const ProgramFile program = BuildProgramFile(programText, name, folder, *model);
+  if (!program.ok()) return Result::Fail(program.error);
+  const std::filesystem::path folderPath = file.has_parent_path() ? file.parent_path() : ".";
+  return WriteFileReplacing(folderPath, fileName, program.bytes);
+}
+
+Result CheckQuotesForExport(const MenuBar& bar, ProgramForm form) {
+  const std::vector<QuotedText> places = FindQuotedTexts(bar, form);
+  if (places.empty()) return Result::Ok();
+  return Result::Fail(
+      "These texts hold a double quote, which would end the calculator's string early:\n" +
+      DescribeQuotedTexts(bar, places));
+}
+
+}  // namespace corvella

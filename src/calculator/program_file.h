@@ -1,0 +1,82 @@
+#pragma once
+
+// Calculator program files (.89p for the TI-89, .9xp for the TI-92 Plus,
+// .v2p for the Voyage 200): one program variable holding the program text in
+// calculator codes, in text form, which the calculator turns into its own
+// tokenized form the first time the program runs. The link program sends such
+// a file as it is.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/menu_bar.h"
+#include "model/program_builder.h"
+#include "storage/file_io.h"
+
+namespace corvella {
+
+enum class CalculatorModel { Ti89, Ti92Plus, Voyage200 };
+
+// The model a file name's extension stands for (.89p, .9xp, .v2p in any
+// case); nothing for any other name.
+std::optional<CalculatorModel> ModelOfFileName(std::string_view fileName);
+// Empty when the file name's extension picks a model, else the message
+// refusing the name.
+std::string CheckProgramFileName(std::string_view fileName);
+// ".89p", ".9xp" or ".v2p".
+const char* ProgramFileExtension(CalculatorModel model);
+// "TI-89", "TI-92 Plus" or "Voyage 200".
+const char* CalculatorModelName(CalculatorModel model);
+
+// The program text's size in the file with its 10 bytes of framing (L) may
+// be at most this: a calculator memory block holds 65,520 bytes with its
+// 2-byte length.
+inline constexpr std::size_t kMaxProgramDataLength = 65518;
+
+// The program's lines as the calculator keeps them, or why the text is not a
+// program. CR LF, a lone CR and a lone LF end a line; one leading ":" of a
+// line is dropped, and the line is cut at every ":" outside a string (one with
+// an even number of quotes before it on the line). Empty lines before the
+// first and after the last line are dropped. The first line must be an
+// argument list in parentheses, the second Prgm and the last EndPrgm.
+struct ProgramLines {
+  std::vector<std::string> lines;
+  std::string error;
+
+  bool ok() const { return error.empty(); }
+};
+ProgramLines SplitProgramLines(std::string_view text);
+
+// The bytes of a program file, or why there are none.
+struct ProgramFile {
+  std::string bytes;
+  std::string error;
+
+  bool ok() const { return error.empty(); }
+};
+
+// The file for the program text (the bytes Copy to Clipboard copies) under the
+// variable name and folder name as typed (UTF-8; case folded to lower case),
+// for the model. Refuses a text that is not a program, a byte with no
+// calculator character, a program too long for the calculator and an invalid
+// name or folder.
+ProgramFile BuildProgramFile(std::string_view programText, std::string_view name,
+                             std::string_view folder, CalculatorModel model);
+
+// Writes the program file as Save writes: to a temporary file beside the
+// target, renamed over it once complete. The file name's extension picks the
+// model; another extension is refused. Nothing is written on any refusal and
+// nothing is left behind on a failure.
+Result ExportProgramFile(const std::filesystem::path& file, std::string_view programText,
+                         std::string_view name, std::string_view folder = "main");
+
+// Refuses to export the program of the form when a text it carries holds a
+// double quote, which would end the calculator's string early; the message
+// names each such text.
+Result CheckQuotesForExport(const MenuBar& bar, ProgramForm form);
+
+}  // namespace corvella

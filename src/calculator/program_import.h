@@ -1,0 +1,48 @@
+#pragma once
+
+// Reading a menu bar back from a calculator program in any of Corvella's
+// three forms: from a program file (.89p, .9xp, .v2p, in text form, written by
+// any tool) or from a program text (the one-line form or one statement per
+// line). Each function returns a new bar or a message; nothing else is
+// touched, and no input makes it crash.
+//
+// What comes back is what the form carries: the matrix form every name,
+// entry and description at its place; the standard form names and entries
+// (entries closed up, as cut to 18 characters); the EQW form names, entries
+// at the places their labels give and each entry's first description.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "model/menu_bar.h"
+#include "model/program_builder.h"
+
+namespace corvella {
+
+struct ImportedProgram {
+  MenuBar bar;  // as a Load leaves it: menus 1..MenuCount, menu 1 on the page
+  ProgramForm form = ProgramForm::Matrix;
+  std::string name;  // the program file's variable name (UTF-8); empty for a text
+  std::string error;
+
+  bool ok() const { return error.empty(); }
+};
+
+// A program text in Corvella's bytes (as Copy to Clipboard's windows-1252
+// target or corvella-build's output holds it).
+ImportedProgram ImportProgramText(std::string_view bytes);
+// A program text as UTF-8 of the characters the window shows (the clipboard's
+// text, a .txt file saved from an editor); each character goes back to its
+// byte through the character table.
+ImportedProgram ImportProgramUtf8(std::string_view utf8);
+// The bytes of a calculator program file.
+ImportedProgram ImportProgramFile(std::string_view fileBytes);
+// A file of either kind, told apart by its content: a calculator file by its
+// signature; otherwise a text, read as UTF-8 when it is UTF-8 and as
+// Corvella's bytes when not.
+ImportedProgram ImportFileContents(std::string_view contents);
+// Reads the file, then as ImportFileContents.
+ImportedProgram ImportFromFile(const std::filesystem::path& file);
+
+}  // namespace corvella
