@@ -227,11 +227,8 @@ Result ExportProgramFile(const std::filesystem::path& file, std::string_view pro
 }
 
 Result CheckQuotesForExport(const MenuBar& bar, ProgramForm form) {
-  const std::vector<QuotedText> places = FindQuotedTexts(bar, form);
-  if (places.empty()) return Result::Ok();
-  return Result::Fail(
-      "These texts hold a double quote, which would end the calculator's string early:\n" +
-      DescribeQuotedTexts(bar, places));
+  std::string problem = QuoteProblem(bar, form);
+  return problem.empty() ? Result::Ok() : Result::Fail(std::move(problem));
 }
 
 }  // namespace corvella

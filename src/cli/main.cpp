@@ -13,6 +13,7 @@
 #include "calculator/program_file.h"
 #include "calculator/program_import.h"
 #include "model/program_builder.h"
+#include "model/quoted_texts.h"
 #include "storage/file_io.h"
 #include "storage/menu_bar_file.h"
 
@@ -172,6 +173,11 @@ int main(int argc, char** argv) {
   const std::string text = corvella::BuildProgram(bar, options.form);
   if (!options.exportFile) {
     std::fwrite(text.data(), 1, text.size(), stdout);
+    // The text is written all the same, as the window copies it, and the
+    // quotes are named as the window names them.
+    if (const std::string problem = corvella::QuoteProblem(bar, options.form); !problem.empty())
+      std::cerr << "corvella-build: warning: the calculator will not read the program as meant. "
+                << problem << "\n";
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
 

@@ -49,4 +49,11 @@ std::string DescribeQuotedTexts(const MenuBar& bar, const std::vector<QuotedText
   return out;
 }
 
+std::string QuoteProblem(const MenuBar& bar, ProgramForm form) {
+  const std::vector<QuotedText> places = FindQuotedTexts(bar, form);
+  if (places.empty()) return {};
+  return "These texts hold a double quote, which would end the calculator's string early:\n" +
+         DescribeQuotedTexts(bar, places);
+}
+
 }  // namespace corvella

@@ -32,4 +32,9 @@ std::vector<QuotedText> FindQuotedTexts(const MenuBar& bar, ProgramForm form);
 // in UTF-8 with the texts as the window shows them.
 std::string DescribeQuotedTexts(const MenuBar& bar, const std::vector<QuotedText>& places);
 
+// What the window, the export and the command-line tool say of the quotes in
+// the program of the form: "These texts hold a double quote, ..." and the
+// places; empty when there are none.
+std::string QuoteProblem(const MenuBar& bar, ProgramForm form);
+
 }  // namespace corvella

@@ -239,13 +239,9 @@ void MainForm::CopyProgramToClipboard() {
   platform_.PutClipboardText(program);
   ShowStatus(QStringLiteral("Program copied (%1 characters)")
                  .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(program.size()))));
-  const std::vector<QuotedText> quoted = FindQuotedTexts(document_, SelectedForm());
-  if (!quoted.empty())
-    platform_.ShowMessage(
-        "The program was copied, but a double quote (\") ends a calculator "
-        "string early, so the calculator will not read it as meant. Remove the "
-        "quote from:\n" +
-        DescribeQuotedTexts(document_, quoted));
+  if (const std::string problem = QuoteProblem(document_, SelectedForm()); !problem.empty())
+    platform_.ShowMessage("The program was copied, but the calculator will not read it as meant. " +
+                          problem);
 }
 
 void MainForm::ShowDescriptionPanel() {

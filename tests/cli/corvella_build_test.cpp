@@ -4,6 +4,7 @@
 
 #include "../calculator/test_support.h"
 #include "../storage/temp_folder.h"
+#include "model/program_builder.h"
 #include "storage/menu_bar_file.h"
 #include "tool_run.h"
 
@@ -72,6 +73,24 @@ TEST(CorvellaBuild, BadInvocationsFailWithAMessage) {
 }
 
 std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+// The text goes out all the same, as the window copies it; the quotes the
+// form carries are named on standard error, as the window names them.
+TEST(CorvellaBuild, TextWithQuotesIsWrittenAndTheQuotesNamed) {
+  TempFolder folder;
+  corvella::MenuBar quoted = corvella::testing_calculator::WorkedExample();
+  quoted.Menus(2).Item(1) = "De\"riv";
+  quoted.Menus(1).Description(1, 2) = "say \"hi\"";
+  folder.Write("quoted.dat", corvella::MenuBarFileText(quoted));
+  ToolRun run = Build("--form eqw " + Quoted(folder.path() / "quoted.dat"));
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out, corvella::BuildToolbarProgram(quoted));
+  EXPECT_EQ(run.err,
+            "corvella-build: warning: the calculator will not read the program as meant. These "
+            "texts hold a double quote, which would end the calculator's string early:\n"
+            "menu 2 (Calc), entry 1 (De\"riv)\n");
+  EXPECT_EQ(Build(kExample).err, "");
+}
 
 TEST(CorvellaBuildExport, WritesTheProgramFileAndNothingToStandardOutput) {
   TempFolder folder;
