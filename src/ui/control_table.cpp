@@ -1,0 +1,94 @@
+#include "ui/control_table.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include "platform/shown_text.h"
+#include "platform/twips.h"
+
+namespace corvella {
+
+namespace {
+
+QFont FontOf(Font font, const Platform& platform) {
+  switch (font) {
+    case Font::Calc:
+      return platform.CalculatorFont(8.25);
+    case Font::CalcBold9:
+      return platform.CalculatorFont(9, true);
+    case Font::Bold:
+      return platform.InterfaceFont(8.25, true);
+    case Font::HintBold:
+      return platform.InterfaceFont(9.75, true);
+    case Font::Form:
+      break;
+  }
+  return platform.InterfaceFont(8.25);
+}
+
+Qt::Alignment HorizontalAlignment(unsigned flags) {
+  if (flags & kCentred) return Qt::AlignHCenter;
+  if (flags & kRightAligned) return Qt::AlignRight;
+  return Qt::AlignLeft;
+}
+
+// The text, alignment and limits of each kind of control; a panel without a
+// border keeps its caption as its accessible name.
+void ApplyKind(QWidget* control, const ControlSpec& spec, const QString& text) {
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    button->setText(text);
+  } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    label->setText(text);
+    label->setAlignment(HorizontalAlignment(spec.flags) |
+                        (spec.flags & kVCentred ? Qt::AlignVCenter : Qt::AlignTop));
+    label->setWordWrap(spec.flags & kWrap);
+  } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
+    box->setText(text);
+    if (!(spec.flags & kAnyText)) box->setValidator(new ShownTextValidator(box));
+    if (spec.maxLength > 0) box->setMaxLength(spec.maxLength);
+    box->setReadOnly(spec.flags & kReadOnly);
+    box->setFrame(!(spec.flags & kNoBorder));
+    box->setAlignment(HorizontalAlignment(spec.flags) | Qt::AlignTop);
+  } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
+    memo->setTabChangesFocus(true);
+    memo->setPlainText(text);
+    memo->setReadOnly(spec.flags & kReadOnly);
+    if (spec.flags & kNoBorder) memo->setFrameShape(QFrame::NoFrame);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+    frame->setTitle(text);
+  } else if (!text.isEmpty()) {
+    control->setAccessibleName(text);
+  }
+}
+
+}  // namespace
+
+QRect ToPixels(const Place& place) {
+  return QRect(Px(place.left), Px(place.top), Px(place.width), Px(place.height));
+}
+
+void ControlTable::Apply(QWidget* control, const ControlSpec& spec, const QString& name) const {
+  control->setObjectName(name);
+  control->setGeometry(ToPixels(spec.place));
+  ApplyKind(control, spec, BytesToText(spec.text));
+  if (!spec.tip.empty()) control->setToolTip(BytesToText(spec.tip));
+  if (spec.font != Font::Form) control->setFont(FontOf(spec.font, platform_));
+  if (spec.back != kNoColour) SetBackColour(control, spec.back);
+  if (spec.fore != kNoColour) SetForeColour(control, spec.fore);
+}
+
+void SetTabOrder(const std::vector<QWidget*>& order) {
+  QWidget* previous = nullptr;
+  for (QWidget* control : order) {
+    if (previous) QWidget::setTabOrder(previous, control);
+    previous = control;
+  }
+}
+
+}  // namespace corvella
