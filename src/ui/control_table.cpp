@@ -38,26 +38,26 @@ Qt::Alignment HorizontalAlignment(unsigned flags) {
 
 // The text, alignment and limits of each kind of control; a panel without a
 // border keeps its caption as its accessible name.
-void ApplyKind(QWidget* control, const ControlSpec& spec, const QString& text) {
+void ApplyKind(QWidget* control, const ControlRow& row, const QString& text) {
   if (auto* button = qobject_cast<QAbstractButton*>(control)) {
     button->setText(text);
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
     label->setText(text);
-    label->setAlignment(HorizontalAlignment(spec.flags) |
-                        (spec.flags & kVCentred ? Qt::AlignVCenter : Qt::AlignTop));
-    label->setWordWrap(spec.flags & kWrap);
+    label->setAlignment(HorizontalAlignment(row.flags) |
+                        (row.flags & kVCentred ? Qt::AlignVCenter : Qt::AlignTop));
+    label->setWordWrap(row.flags & kWrap);
   } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
     box->setText(text);
-    if (!(spec.flags & kAnyText)) box->setValidator(new ShownTextValidator(box));
-    if (spec.maxLength > 0) box->setMaxLength(spec.maxLength);
-    box->setReadOnly(spec.flags & kReadOnly);
-    box->setFrame(!(spec.flags & kNoBorder));
-    box->setAlignment(HorizontalAlignment(spec.flags) | Qt::AlignTop);
+    if (!(row.flags & kAnyText)) box->setValidator(new ShownTextValidator(box));
+    if (row.maxLength > 0) box->setMaxLength(row.maxLength);
+    box->setReadOnly(row.flags & kReadOnly);
+    box->setFrame(!(row.flags & kNoBorder));
+    box->setAlignment(HorizontalAlignment(row.flags) | Qt::AlignTop);
   } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
     memo->setTabChangesFocus(true);
     memo->setPlainText(text);
-    memo->setReadOnly(spec.flags & kReadOnly);
-    if (spec.flags & kNoBorder) memo->setFrameShape(QFrame::NoFrame);
+    memo->setReadOnly(row.flags & kReadOnly);
+    if (row.flags & kNoBorder) memo->setFrameShape(QFrame::NoFrame);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
@@ -73,14 +73,14 @@ QRect ToPixels(const Place& place) {
   return QRect(Px(place.left), Px(place.top), Px(place.width), Px(place.height));
 }
 
-void ControlTable::Apply(QWidget* control, const ControlSpec& spec, const QString& name) const {
+void ControlTable::Apply(QWidget* control, const ControlRow& row, const QString& name) const {
   control->setObjectName(name);
-  control->setGeometry(ToPixels(spec.place));
-  ApplyKind(control, spec, BytesToText(spec.text));
-  if (!spec.tip.empty()) control->setToolTip(BytesToText(spec.tip));
-  if (spec.font != Font::Form) control->setFont(FontOf(spec.font, platform_));
-  if (spec.back != kNoColour) SetBackColour(control, spec.back);
-  if (spec.fore != kNoColour) SetForeColour(control, spec.fore);
+  control->setGeometry(ToPixels(row.place));
+  ApplyKind(control, row, BytesToText(row.text));
+  if (!row.tip.empty()) control->setToolTip(BytesToText(row.tip));
+  if (row.font != Font::Form) control->setFont(FontOf(row.font, platform_));
+  if (row.back != kNoColour) SetBackColour(control, row.back);
+  if (row.fore != kNoColour) SetForeColour(control, row.fore);
 }
 
 void SetTabOrder(const std::vector<QWidget*>& order) {

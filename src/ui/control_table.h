@@ -52,7 +52,7 @@ inline constexpr std::uint32_t kNoColour = 0xFFFFFFFF;
 
 // One row of a table. Texts and tooltips are calculator bytes, shown through
 // the byte table; what a row leaves out keeps Qt's default.
-struct ControlSpec {
+struct ControlRow {
   const char* name;
   Place place;
   std::string_view text = "";
@@ -73,40 +73,39 @@ class ControlTable {
   // Builds a control of type T in the table's parent, or in the given one;
   // the arguments go to T's constructor before the parent.
   template <typename T, typename... Args>
-  T* Add(const ControlSpec& spec, Args&&... args) {
-    return AddIn<T>(parent_, spec, std::forward<Args>(args)...);
+  T* Add(const ControlRow& row, Args&&... args) {
+    return AddIn<T>(parent_, row, std::forward<Args>(args)...);
   }
   template <typename T, typename... Args>
-  T* AddIn(QWidget* parent, const ControlSpec& spec, Args&&... args) {
+  T* AddIn(QWidget* parent, const ControlRow& row, Args&&... args) {
     T* control = new T(std::forward<Args>(args)..., parent);
-    Apply(control, spec, QString::fromLatin1(spec.name));
+    Apply(control, row, QString::fromLatin1(row.name));
     return control;
   }
 
   // Member k of a control array, named "Name_k".
   template <typename T, int First, int Last>
-  T* AddMember(ControlArray<T, First, Last>& array, int k, QWidget* parent,
-               const ControlSpec& spec) {
+  T* AddMember(ControlArray<T, First, Last>& array, int k, QWidget* parent, const ControlRow& row) {
     T* control = new T(parent);
-    Apply(control, spec, QStringLiteral("%1_%2").arg(QLatin1String(spec.name)).arg(k));
+    Apply(control, row, QStringLiteral("%1_%2").arg(QLatin1String(row.name)).arg(k));
     array.Set(k, control);
     return control;
   }
 
   // Members first..last, each `step` twips right of and below the one before.
   template <typename T, int First, int Last>
-  void AddArray(ControlArray<T, First, Last>& array, QWidget* parent, const ControlSpec& first,
+  void AddArray(ControlArray<T, First, Last>& array, QWidget* parent, const ControlRow& first,
                 QPoint step) {
-    ControlSpec spec = first;
+    ControlRow row = first;
     for (int k = First; k <= Last; ++k) {
-      AddMember(array, k, parent, spec);
-      spec.place.left += step.x();
-      spec.place.top += step.y();
+      AddMember(array, k, parent, row);
+      row.place.left += step.x();
+      row.place.top += step.y();
     }
   }
 
  private:
-  void Apply(QWidget* control, const ControlSpec& spec, const QString& name) const;
+  void Apply(QWidget* control, const ControlRow& row, const QString& name) const;
 
   const Platform& platform_;
   QWidget* parent_;

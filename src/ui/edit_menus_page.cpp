@@ -63,8 +63,8 @@ void EditMenusPage::BuildControls(const Platform& platform) {
                        .back = kPanelYellow,
                        .fore = kWindowText});
   };
-  auto button = [this, &table](const ControlSpec& spec, auto action) {
-    auto* control = table.Add<QPushButton>(spec);
+  auto button = [this, &table](const ControlRow& row, auto action) {
+    auto* control = table.Add<QPushButton>(row);
     connect(control, &QPushButton::clicked, this, action);
     return control;
   };

@@ -41,7 +41,7 @@ void SetUpWindow(QWidget* form, Platform& platform, const char* name, const char
     form->resize(size);
 }
 
-ControlSpec ListSpec(Place place) {
+ControlRow ListRow(Place place) {
   return {.name = "List1", .place = place, .tip = kTipInsert, .font = Font::Calc};
 }
 
@@ -81,7 +81,7 @@ ListForm::ListForm(Palette palette, Platform& platform, const std::filesystem::p
   const ListWindow& window = palette == Palette::Symbols ? kSymbolsWindow : kCommandsWindow;
   SetUpWindow(this, platform, window.name, window.caption, window.clientTwips, true);
   ControlTable table(platform, this);
-  auto* list = table.Add<ColumnList>(ListSpec(window.list), window.columns);
+  auto* list = table.Add<ColumnList>(ListRow(window.list), window.columns);
   list->ShowPalette(window.kind, platform, copied);
   std::vector<std::string> rows;
   window.load(folder, rows);
@@ -107,7 +107,7 @@ CustomForm::CustomForm(Platform& platform, const std::filesystem::path& folder,
   SetBackColour(this, kCustomBlue);
   ControlTable table(platform, this);
   // clang-format off
-  auto* list = table.Add<ColumnList>(ListSpec({0, 0, 4815, 3090}), 2);
+  auto* list = table.Add<ColumnList>(ListRow({0, 0, 4815, 3090}), 2);
   auto* addText = table.Add<QLineEdit>({.name = "CustomAddTxt", .place = {0, 3185, 3135, 270}, .font = Font::Calc});
   auto* add = table.Add<QPushButton>({.name = "AddCustomCmd", .place = {3230, 3185, 735, 255}, .text = "Add"});
   auto* remove = table.Add<QPushButton>({.name = "DeleteCustomFromList", .place = {4040, 3185, 735, 255}, .text = "Delete"});
