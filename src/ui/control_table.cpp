@@ -14,6 +14,11 @@ namespace corvella {
 
 namespace {
 
+// Twips to logical pixels, each value rounded on its own.
+QRect ToPixels(const Place& place) {
+  return QRect(Px(place.left), Px(place.top), Px(place.width), Px(place.height));
+}
+
 QFont FontOf(Font font, const Platform& platform) {
   switch (font) {
     case Font::Calc:
@@ -68,10 +73,6 @@ void ApplyKind(QWidget* control, const ControlRow& row, const QString& text) {
 }
 
 }  // namespace
-
-QRect ToPixels(const Place& place) {
-  return QRect(Px(place.left), Px(place.top), Px(place.width), Px(place.height));
-}
 
 void ControlTable::Apply(QWidget* control, const ControlRow& row, const QString& name) const {
   control->setObjectName(name);

@@ -1,7 +1,7 @@
 #pragma once
 
 // Every control of every window is built from one row of that window's table:
-// its object name (the control name the tests and the user's documents use),
+// its object name (its control name, by which tests and tools find it),
 // its place and size in twips, its text, tooltip and looks. The table hands
 // back the control with its own type, so no control is looked up by name
 // after it is built.
@@ -26,9 +26,6 @@ namespace corvella {
 struct Place {
   int left, top, width, height;
 };
-
-// Twips to logical pixels, each value rounded on its own.
-QRect ToPixels(const Place& place);
 
 enum class Font {
   Form,       // the window's own: "MS Sans Serif" 8.25
