@@ -1,21 +1,30 @@
 #include "ui/main_form.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
+#include <QEvent>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QRadioButton>
+#include <QPushButton>
 #include <QStatusBar>
-#include <QTextDocument>
-#include <cstdint>
 #include <utility>
+#include <vector>
 
+#include "model/program_builder.h"
+#include "model/quoted_texts.h"
 #include "platform/shown_text.h"
+#include "storage/palette_lists.h"
 #include "ui/colours.h"
+#include "ui/control_table.h"
 #include "ui/edit_menus_page.h"
-#include "ui/widgets.h"
+#include "ui/editing_page.h"
+#include "ui/load_panel.h"
+#include "ui/palettes/custom_pane.h"
+#include "ui/palettes/palette_windows.h"
+#include "ui/program_panel.h"
 
 namespace corvella {
 
@@ -24,141 +33,117 @@ namespace {
 // How long a confirmation stays in the status line.
 constexpr int kStatusMillis = 4000;
 
-// Leaves a field alone when it already shows the text, so its cursor and
-// selection survive a transfer that does not change it.
-void SetFieldText(QLineEdit* field, const std::string& bytes) {
-  const QString text = BytesToText(bytes);
-  if (field->text() != text) field->setText(text);
-}
-
-std::string BytesOf(const QLineEdit* field) { return TextToBytes(field->text()); }
-
 }  // namespace
 
 MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWidget* parent)
     : QMainWindow(parent), platform_(platform), workingFolder_(std::move(workingFolder)) {
-  BuildControls();
+  setWindowTitle("Corvella Version 2.0 beta");
+  auto* client = new QWidget(this);
+  client->setObjectName("MainFormClient");
+  client->setFont(platform_.InterfaceFont(8.25));
+  SetBackColour(client, kLightYellow);
+  setCentralWidget(client);
+
+  ControlTable table(platform_, client);
+  BuildControls(table);
+  BuildPanels(table);
+  CreateActions();
   BuildMenus();
   ArrangeStackingAndFocus();
-  ConnectEditing();
-  ConnectFiles();
-  ConnectPalettes();
-  ConnectEditMenus();
+  ConnectParts();
 
   move(0, 0);
   NewMenuBar();
-  ui_.Title->setFocus();
+  editingPage_->FocusMenuName();
   LoadAtStartUp();
 }
 
 // Tearing the widgets down moves the focus, which would run the field rules
-// on a half-destroyed window: cut every line from the controls first.
+// on a half-destroyed window: the parts that watch the fields go first, and
+// every line from a control to the window is cut.
 MainForm::~MainForm() {
+  delete editingPage_;
+  delete programPanel_;
+  delete editMenusPage_;
   for (QObject* child : findChildren<QObject*>()) {
     child->removeEventFilter(this);
     QObject::disconnect(child, nullptr, this, nullptr);
   }
 }
 
-void MainForm::PageFromFields() {
-  Page& page = document_.Page;
-  page.SetTitle(BytesOf(ui_.Title));
-  for (int k = 1; k <= kEntries; ++k) page.SetItem(k, BytesOf(ui_.Item(k)));
-  for (int n = 1; n <= kDescriptions; ++n) page.SetDescription(n, BytesOf(ui_.Description(n)));
+// Every command runs through Run, whether a button, a menu entry or a
+// request of a part starts it.
+QAction* MainForm::AddCommand(const char* name, const char* caption, Command command) {
+  auto* action = new QAction(caption, this);
+  action->setObjectName(name);
+  connect(action, &QAction::triggered, this, [this, command] { Run(command); });
+  return action;
 }
 
-void MainForm::FieldsFromPage() {
-  const Page& page = document_.Page;
-  SetFieldText(ui_.Title, page.Title());
-  for (int k = 1; k <= kEntries; ++k) SetFieldText(ui_.Item(k), page.Item(k));
-  for (int n = 1; n <= kDescriptions; ++n) SetFieldText(ui_.Description(n), page.Description(n));
+void MainForm::CreateActions() {
+  saveAction_ = AddCommand("SaveMenubar", "Save", &MainForm::SaveBar);
+  loadAction_ = AddCommand("LoadMenubar", "Load", &MainForm::ShowLoadPanel);
+  exitAction_ = AddCommand("ExitMenubar", "Exit", &MainForm::Exit);
+  nextAction_ = AddCommand("NextMenubar", "Next", &MainForm::StepForward);
+  previousAction_ = AddCommand("PreviousMenubar", "Previous", &MainForm::StepBack);
+  editMenusAction_ =
+      AddCommand("Move_Menu", "Move or Delete Menus and Items", &MainForm::OpenEditMenus);
+  newBarAction_ =
+      AddCommand("NewMenubar", "New Menu Bar - Deletes Current Bar", &MainForm::NewMenuBar);
+  copyAction_ =
+      AddCommand("clipboardmenubar", "Copy to Clipboard", &MainForm::CopyProgramToClipboard);
+  aboutAction_ = AddCommand("aboutmenu", "about", &MainForm::ShowAbout);
+  // Commands with a button only.
+  descriptionAction_ = AddCommand("", "Description", &MainForm::ShowDescriptionPanel);
+  symbolsAction_ = AddCommand("", "Symbols", &MainForm::ShowSymbols);
+  mathAction_ = AddCommand("", "Math", &MainForm::ShowMath);
+  commandsAction_ = AddCommand("", "Commands", &MainForm::ShowCommands);
+  customAction_ = AddCommand("", "Custom", &MainForm::ShowCustom);
 }
 
-bool MainForm::StorePage() {
-  PageFromFields();
-  const MenuRecord before = document_.Menus(document_.CurrentMenu);
-  const std::int16_t count = document_.MenuCount;
-  document_.StorePage();
-  return document_.MenuCount != count || document_.Menus(document_.CurrentMenu) != before;
+// The one place where the parts and the buttons meet the window's commands.
+void MainForm::ConnectParts() {
+  const std::pair<QPushButton*, QAction*> buttons[] = {
+      {saveButton_, saveAction_},
+      {loadButton_, loadAction_},
+      {nextMenuButton_, nextAction_},
+      {previousMenuButton_, previousAction_},
+      {editMenusButton_, editMenusAction_},
+      {newBarButton_, newBarAction_},
+      {programPanel_->copyButton(), copyAction_},
+      {descriptionButton_, descriptionAction_},
+      {symbolsButton_, symbolsAction_},
+      {mathButton_, mathAction_},
+      {commandsButton_, commandsAction_},
+      {customButton_, customAction_},
+  };
+  for (const auto& [button, action] : buttons)
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
+
+  connect(editingPage_, &EditingPage::changed, this, &MainForm::BuildProgram);
+  connect(programPanel_, &ProgramPanel::formChosen, this, [this] { Run(&MainForm::BuildProgram); });
+  connect(programPanel_, &ProgramPanel::boxClicked, this,
+          [this] { Run(&MainForm::ToggleProgramBox); });
+  aboutText_->viewport()->installEventFilter(this);
+
+  connect(loadPanel_, &LoadPanel::picked, this,
+          [this](const std::string& name) { currentFile_ = name; });
+  connect(loadPanel_, &LoadPanel::loadFileRequested, this, [this](const std::string& name) {
+    currentFile_ = name;
+    Run(&MainForm::LoadPickedFile);
+  });
+  connect(loadPanel_, &LoadPanel::loadRequested, this, [this] { Run(&MainForm::LoadPickedFile); });
+  connect(loadPanel_, &LoadPanel::cancelRequested, this, [this] { Run(&MainForm::CancelLoad); });
+  connect(loadPanel_, &LoadPanel::deleteRequested, this,
+          [this] { Run(&MainForm::DeletePickedFile); });
+
+  connect(editMenusPage_, &EditMenusPage::finished, this, &MainForm::EditingFinished);
+  connect(editMenusPage_, &EditMenusPage::saved, this, &MainForm::ShowStatus);
 }
 
-void MainForm::ShowPage() {
-  document_.ShowPage();
-  FieldsFromPage();
-}
-
-void MainForm::ShowDescriptions(int e) {
-  PageFromFields();
-  document_.ShowDescriptions(e);
-  FieldsFromPage();
-}
-
-bool MainForm::StoreDescriptions() {
-  PageFromFields();
-  const MenuRecord& menu = document_.Menus(document_.CurrentMenu);
-  bool changed = false;
-  for (int n = 1; n <= kDescriptions; ++n)
-    changed =
-        changed || menu.Description(document_.CurrentItem, n) != document_.Page.Description(n);
-  document_.StoreDescriptions();
-  return changed;
-}
-
-void MainForm::ShowStatus(const QString& text) { statusBar()->showMessage(text, kStatusMillis); }
-
-void MainForm::ShowCopied(const std::string& bytes) {
-  ShowStatus(QStringLiteral("Copied %1 \u2014 paste it with Ctrl+V").arg(BytesToText(bytes)));
-}
-
-ProgramForm MainForm::SelectedForm() const {
-  if (ui_.ProgramOption(1)->isChecked()) return ProgramForm::Standard;
-  if (ui_.ProgramOption(2)->isChecked()) return ProgramForm::Eqw;
-  return ProgramForm::Matrix;
-}
-
-void MainForm::BuildProgram() { SetProgramText(corvella::BuildProgram(document_, SelectedForm())); }
-
-void MainForm::SetProgramText(const std::string& bytes) {
-  programBytes_ = bytes;
-  ui_.tiprogram->setPlainText(BytesToText(bytes));
-  ui_.tiprogram->document()->setModified(false);
-}
-
-std::string MainForm::ProgramBytes() const {
-  const QTextDocument* text = ui_.tiprogram->document();
-  if (!text->isModified()) return programBytes_;
-  QString raw = text->toRawText();
-  raw.replace(QChar::ParagraphSeparator, u'\n');
-  raw.replace(QChar::LineSeparator, u'\n');
-  return TextToBytes(raw);
-}
-
-void MainForm::NewMenuBar() {
-  document_.NewMenuBar();
-  ui_.Text5->setText("1");
-  ui_.FileNameTxt->clear();
-  SetProgramText(kNoMenuEntered);
-  ShowPanel(ui_.FrameDescriptions);
-  ui_.FrameLoad->hide();
-  ui_.Text2->hide();
-  FieldsFromPage();
-  ui_.CurrentLable->setText("1");
-  RecolourEntries();
-}
-
-void MainForm::RecolourEntries() {
-  for (int k = 1; k <= kEntries; ++k)
-    SetForeColour(ui_.Item(k), k == document_.CurrentItem ? kRed : kWindowText);
-}
-
-// The panel to be shown is not hidden on the way, so a field in it that holds
-// the focus keeps it.
-void MainForm::ShowPanel(QWidget* panel) {
-  for (QWidget* other :
-       {ui_.FrameMove, ui_.FrameMath, ui_.FrameAllCommands, ui_.FrameSymbol, ui_.FrameDescriptions,
-        static_cast<QWidget*>(ui_.Text2), ui_.FrameAbout, ui_.FrameCustom})
-    if (other != panel) other->hide();
-  panel->show();
+void MainForm::Run(Command command) {
+  EndFieldEditing();
+  (this->*command)();
 }
 
 // clearFocus delivers the field's FocusOut at once, and setFocus gives the
@@ -170,18 +155,159 @@ void MainForm::EndFieldEditing() {
   focused->setFocus(Qt::OtherFocusReason);
 }
 
-void MainForm::OnTriggered(QAction* action, std::function<void()> run) {
-  connect(action, &QAction::triggered, this, [this, run = std::move(run)] {
-    EndFieldEditing();
-    run();
-  });
+// A click on the about text returns to the descriptions.
+bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == aboutText_->viewport() && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    Run(&MainForm::ShowDescriptionPanel);
+  return QMainWindow::eventFilter(watched, event);
 }
 
-void MainForm::OnClicked(QAbstractButton* button, std::function<void()> run) {
-  connect(button, &QAbstractButton::clicked, this, [this, run = std::move(run)] {
-    EndFieldEditing();
-    run();
-  });
+void MainForm::ShowPanel(QWidget* panel) { SwitchPanel(panel, false); }
+
+// The only place that shows and hides the right-hand panels, the Edit Menus
+// page and the palette hint. The panel to be shown is not hidden on the way,
+// so a field in it that holds the focus keeps it.
+void MainForm::SwitchPanel(QWidget* panel, bool withHint) {
+  for (QWidget* other :
+       {static_cast<QWidget*>(editMenusPage_), static_cast<QWidget*>(mathPanel_),
+        static_cast<QWidget*>(commandsPanel_), static_cast<QWidget*>(symbolsPanel_),
+        editingPage_->descriptionPanel(), static_cast<QWidget*>(paletteHint_),
+        static_cast<QWidget*>(aboutPanel_), static_cast<QWidget*>(customPanel_)})
+    if (other != panel) other->hide();
+  panel->show();
+  if (withHint) paletteHint_->show();
 }
+
+// The only way back to the first menu: after a reset, a load and the Edit
+// Menus page.
+void MainForm::BackToMenuOne() {
+  document_.CurrentMenu = 1;
+  document_.CurrentItem = 1;
+  editingPage_->ShowCurrentMenu();
+}
+
+void MainForm::ShowPage() { editingPage_->ShowCurrentMenu(); }
+
+void MainForm::BuildProgram() {
+  programPanel_->ShowProgram(corvella::BuildProgram(document_, programPanel_->SelectedForm()));
+}
+
+std::string MainForm::ProgramBytes() const { return programPanel_->ProgramBytes(); }
+
+// Reset: an empty bar on the description panel, "No Menu Entered".
+void MainForm::NewMenuBar() {
+  document_.NewMenuBar();
+  fileNameField_->clear();
+  programPanel_->ShowProgram(kNoMenuEntered);
+  ShowPanel(editingPage_->descriptionPanel());
+  loadPanel_->hide();
+  BackToMenuOne();
+}
+
+void MainForm::StorePageAndRebuild() {
+  editingPage_->StorePage();
+  BuildProgram();
+}
+
+void MainForm::StoreAndRebuildIfNamed() {
+  if (editingPage_->HasMenuName()) StorePageAndRebuild();
+}
+
+void MainForm::EnableMenuEntries(bool enabled) {
+  for (QAction* entry : {nextAction_, previousAction_, editMenusAction_, copyAction_, newBarAction_,
+                         aboutAction_, saveAction_, loadAction_, exitAction_})
+    entry->setEnabled(enabled);
+}
+
+void MainForm::ShowStatus(const QString& text) { statusBar()->showMessage(text, kStatusMillis); }
+
+void MainForm::ShowCopied(const std::string& bytes) {
+  ShowStatus(QStringLiteral("Copied %1 \u2014 paste it with Ctrl+V").arg(BytesToText(bytes)));
+}
+
+void MainForm::LoadAtStartUp() {
+  std::vector<std::string> rows;
+  GetSymbolsFromDisk(workingFolder_, rows);
+  symbolList_->Rows().SetRows(std::move(rows));
+  GetMasterFromDisk(workingFolder_, library_);
+
+  if (IsTallScreen(platform_)) {
+    palettes_->ShowAllWhenMainWindowAppears();
+    return;
+  }
+  rows.clear();
+  GetCommandsFromDisk(workingFolder_, rows);
+  commandList_->Rows().SetRows(std::move(rows));
+  customPane_->Load();
+}
+
+// The page is stored before the step, so a new menu typed on the page after
+// the last one counts before the step rules look at the bounds.
+void MainForm::StepForward() {
+  StoreAndRebuildIfNamed();
+  if (document_.NextMenu()) editingPage_->ShowCurrentMenu();
+}
+
+void MainForm::StepBack() {
+  StoreAndRebuildIfNamed();
+  if (document_.PreviousMenu()) editingPage_->ShowCurrentMenu();
+}
+
+// The copy is made first; a quote in the bar is then named, since the
+// calculator would not read the program as the user meant it.
+void MainForm::CopyProgramToClipboard() {
+  const std::string program = programPanel_->ProgramBytes();
+  platform_.ClearClipboard();
+  platform_.PutClipboardText(program);
+  ShowStatus(QStringLiteral("Program copied (%1 characters)")
+                 .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(program.size()))));
+  const std::string problem = QuoteProblem(document_, programPanel_->SelectedForm());
+  if (!problem.empty())
+    platform_.ShowMessage("The program was copied, but the calculator will not read it as meant. " +
+                          problem);
+}
+
+void MainForm::ToggleProgramBox() { programPanel_->ToggleSize(); }
+
+void MainForm::ShowDescriptionPanel() { ShowPanel(editingPage_->descriptionPanel()); }
+
+void MainForm::ShowAbout() { ShowPanel(aboutPanel_); }
+
+// The screen is measured at every press: windows on a tall screen, the panel
+// with its hint otherwise.
+void MainForm::ShowPalette(Palette palette, QWidget* panel) {
+  if (IsTallScreen(platform_)) {
+    palettes_->Show(palette);
+    return;
+  }
+  SwitchPanel(panel, true);
+}
+
+void MainForm::ShowSymbols() { ShowPalette(Palette::Symbols, symbolsPanel_); }
+void MainForm::ShowMath() { ShowPalette(Palette::Math, mathPanel_); }
+void MainForm::ShowCommands() { ShowPalette(Palette::Commands, commandsPanel_); }
+void MainForm::ShowCustom() { ShowPalette(Palette::Custom, customPanel_); }
+
+// Run has ended the editing of the main page's field, from the button and the
+// menu entry alike.
+void MainForm::OpenEditMenus() {
+  ShowPanel(editMenusPage_);
+  editMenusPage_->Open();
+  EnableMenuEntries(false);
+}
+
+void MainForm::EditingFinished() {
+  // The focus goes back to the button that opens the page before the page
+  // hides; Qt would otherwise pass it on to a main-page field, whose focus
+  // rule would change the current entry.
+  editMenusButton_->setFocus(Qt::OtherFocusReason);
+  BackToMenuOne();
+  ShowDescriptionPanel();
+  BuildProgram();
+  EnableMenuEntries(true);
+}
+
+void MainForm::Exit() { platform_.End(); }
 
 }  // namespace corvella

@@ -49,35 +49,6 @@ void ByteTextEdit::insertFromMimeData(const QMimeData* source) {
   QPlainTextEdit::insertFromMimeData(&kept);
 }
 
-ColumnList::ColumnList(int columns, QWidget* parent)
-    : QListWidget(parent), columns_(columns > 0 ? columns : 1) {
-  setFlow(QListView::TopToBottom);
-  setWrapping(true);
-  setResizeMode(QListView::Adjust);
-  setUniformItemSizes(true);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-}
-
-void ColumnList::resizeEvent(QResizeEvent* event) {
-  QListWidget::resizeEvent(event);
-  FitColumns();
-}
-
-void ColumnList::changeEvent(QEvent* event) {
-  QListWidget::changeEvent(event);
-  if (event->type() == QEvent::FontChange) FitColumns();
-}
-
-// The columns share the width; what is left over is kept out of the view, so
-// that no sliver of the next column shows beside the last whole one.
-void ColumnList::FitColumns() {
-  const int full = viewport()->width() + viewportMargins().right();
-  const int width = qMax(1, full / columns_);
-  const int spare = qMax(0, full - width * columns_);
-  if (viewportMargins().right() != spare) setViewportMargins(0, 0, spare, 0);
-  setGridSize(QSize(width, fontMetrics().height() + 2));
-}
-
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))

@@ -1,11 +1,9 @@
 #pragma once
 
 // Small widget kinds the windows share: a multi-line box that only takes
-// characters with a byte, a list that flows into a fixed number of columns,
-// and a label that reports clicks.
+// characters with a byte, and a label that reports clicks.
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 
 namespace corvella {
@@ -23,24 +21,7 @@ class ByteTextEdit : public QPlainTextEdit {
   void insertFromMimeData(const QMimeData* source) override;
 };
 
-// A list whose rows run down a column and then on into the next, with the
-// visible width split into the given number of whole columns. Rows are shown in
-// the order they are added; a sorted list is sorted by whoever fills it.
-class ColumnList : public QListWidget {
-  Q_OBJECT
- public:
-  ColumnList(int columns, QWidget* parent = nullptr);
-  int columns() const { return columns_; }
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void changeEvent(QEvent* event) override;
-
- private:
-  void FitColumns();
-  int columns_;
-};
-
+// A label that reports a left click released over it.
 class ClickLabel : public QLabel {
   Q_OBJECT
  public:

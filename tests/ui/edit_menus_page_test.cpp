@@ -11,12 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,18 +21,14 @@
 #include "platform/shown_text.h"
 #include "storage/master_library.h"
 #include "storage/seq_records.h"
-#include "support/fake_platform.h"
 #include "support/gui_driver.h"
+#include "support/helpers.h"
+#include "support/window_test.h"
 #include "ui/main_form.h"
 #include "ui/widgets.h"
 
 namespace corvella {
 namespace {
-
-QRect Twips(int left, int top, int width, int height) {
-  return QRect(qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0),
-               qRound(height / 15.0));
-}
 
 const QColor kRedText(0xFF, 0, 0);
 
@@ -59,17 +51,6 @@ QStringList Texts(const Array& boxes) {
   QStringList texts;
   for (int k = Array::kFirst; k <= Array::kLast; ++k) texts << boxes(k)->text();
   return texts;
-}
-
-QStringList Rows(const QListWidget* list) {
-  QStringList rows;
-  for (int r = 0; r < list->count(); ++r) rows << list->item(r)->text();
-  return rows;
-}
-
-void ClickRow(QListWidget* list, int row) {
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                    list->visualItemRect(list->item(row)).center());
 }
 
 // A menu as the tests give it: its name and entries; every entry e of it
@@ -112,13 +93,17 @@ const QStringList kNoDescriptions = {"", "", "", "", "", "", "", ""};
 
 }  // namespace
 
-class EditMenusPageTest : public QObject {
+using test::ClickRow;
+using test::Twips;
+QStringList Rows(const QListWidget* list) { return test::Texts(list); }
+
+class EditMenusPageTest : public test::WindowTest {
   Q_OBJECT
 
- private slots:
-  void init();
-  void cleanup();
+ public:
+  EditMenusPageTest() : WindowTest(true) {}
 
+ private slots:
   void placesCaptionsAndTooltips_data();
   void placesCaptionsAndTooltips();
   void looks();
@@ -136,42 +121,13 @@ class EditMenusPageTest : public QObject {
   void editingFinishedRebuildsInTheNewOrder();
 
  private:
-  const MainFormControls& ui() const { return form_->ui(); }
-  const EditMenusControls& page() const { return form_->EditMenus().ui(); }
-  MenuBar& doc() { return form_->Document(); }
-  std::filesystem::path Folder() const { return folder_->path().toStdString(); }
-  std::string ReadMasterFile() const;
-  void WriteMasterFile(const std::string& bytes) const;
+  // The page's controls under their control names.
+  EditMenusControls page() const { return EditMenusControls(ui().FrameMove); }
+  std::string ReadMasterFile() const { return Read("master.txt"); }
+  void WriteMasterFile(const std::string& bytes) const { Write("master.txt", bytes); }
   void Open();
   void TypeMenu(const QString& name, const QStringList& entries);
-
-  std::unique_ptr<QTemporaryDir> folder_;
-  std::unique_ptr<FakePlatform> platform_;
-  std::unique_ptr<MainForm> form_;
 };
-
-void EditMenusPageTest::init() {
-  folder_ = std::make_unique<QTemporaryDir>();
-  platform_ = std::make_unique<FakePlatform>();
-  form_ = std::make_unique<MainForm>(*platform_, folder_->path().toStdString());
-  QVERIFY(test::ShowActive(form_.get()));
-}
-
-// Destroying the window with the focus on the page must not run its rules.
-void EditMenusPageTest::cleanup() {
-  form_.reset();
-  platform_.reset();
-  folder_.reset();
-}
-
-std::string EditMenusPageTest::ReadMasterFile() const {
-  std::ifstream in(Folder() / "master.txt", std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void EditMenusPageTest::WriteMasterFile(const std::string& bytes) const {
-  std::ofstream(Folder() / "master.txt", std::ios::binary) << bytes;
-}
 
 void EditMenusPageTest::Open() {
   test::Click(ui().Command11);

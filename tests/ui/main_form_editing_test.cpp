@@ -10,14 +10,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 #include <string>
 
 #include "platform/shown_text.h"
-#include "support/fake_platform.h"
 #include "support/gui_driver.h"
+#include "support/helpers.h"
+#include "support/window_test.h"
 #include "ui/main_form.h"
 #include "ui/widgets.h"
 
@@ -26,19 +25,13 @@ namespace {
 
 const std::string kQ = "\"";
 
-std::string Repeat(const std::string& text, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += text;
-  return out;
-}
-
 // The matrix form of a bar whose only menu has the given name and entries
 // without descriptions.
 std::string MatrixOfOneMenu(const std::string& name, const std::vector<std::string>& entries) {
   std::string text = ":():Prgm:[[" + kQ + name + kQ + "]";
   for (int e = 0; e < 11; ++e) {
     const bool filled = e < static_cast<int>(entries.size()) && !entries[e].empty();
-    text += "[" + (filled ? kQ + entries[e] + Repeat("\xA8", 8) + kQ : kQ + kQ) + "]";
+    text += "[" + (filled ? kQ + entries[e] + test::Repeat("\xA8", 8) + kQ : kQ + kQ) + "]";
   }
   return text + "]\xBBtemplib:convlib(templib):DelVar templib:DispHome:EndPrgm";
 }
@@ -49,13 +42,13 @@ const QColor kRedText(0xFF, 0, 0);
 
 }  // namespace
 
-class MainFormEditingTest : public QObject {
+class MainFormEditingTest : public test::WindowTest {
   Q_OBJECT
 
- private slots:
-  void init();
-  void cleanup();
+ public:
+  MainFormEditingTest() : WindowTest(true) {}
 
+ private slots:
   void startState();
   void entryRefusedWithoutMenuName_data();
   void entryRefusedWithoutMenuName();
@@ -91,29 +84,9 @@ class MainFormEditingTest : public QObject {
   void clickIntoInactiveWindowEntersTheField();
 
  private:
-  const MainFormControls& ui() const { return form_->ui(); }
-  MenuBar& doc() { return form_->Document(); }
   // Types a menu name on a fresh page and the given entries below it.
   void TypeMenu(const QString& name, const QStringList& entries = {});
-
-  std::unique_ptr<QTemporaryDir> folder_;
-  std::unique_ptr<FakePlatform> platform_;
-  std::unique_ptr<MainForm> form_;
 };
-
-void MainFormEditingTest::init() {
-  folder_ = std::make_unique<QTemporaryDir>();
-  platform_ = std::make_unique<FakePlatform>();
-  form_ = std::make_unique<MainForm>(*platform_, folder_->path().toStdString());
-  QVERIFY(test::ShowActive(form_.get()));
-}
-
-// Destroying the window with the focus in a field must not run its rules.
-void MainFormEditingTest::cleanup() {
-  form_.reset();
-  platform_.reset();
-  folder_.reset();
-}
 
 void MainFormEditingTest::TypeMenu(const QString& name, const QStringList& entries) {
   test::Click(ui().Title);

@@ -9,18 +9,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <string>
 
 #include "platform/shown_text.h"
 #include "storage/menu_bar_file.h"
-#include "support/fake_platform.h"
 #include "support/gui_driver.h"
+#include "support/helpers.h"
+#include "support/window_test.h"
 #include "ui/main_form.h"
 #include "ui/widgets.h"
 
@@ -39,12 +36,6 @@ std::string MenuLines(const std::string& name, const std::string& entry = "") {
   return lines;
 }
 
-QStringList Texts(const QListWidget* list) {
-  QStringList texts;
-  for (int row = 0; row < list->count(); ++row) texts << list->item(row)->text();
-  return texts;
-}
-
 int LineCount(const std::string& bytes) {
   int lines = 0;
   for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
@@ -55,13 +46,15 @@ int LineCount(const std::string& bytes) {
 
 }  // namespace
 
-class MainFormFilesTest : public QObject {
+using test::Texts;
+
+class MainFormFilesTest : public test::WindowTest {
   Q_OBJECT
 
- private slots:
-  void init();
-  void cleanup();
+ public:
+  MainFormFilesTest() : WindowTest(false) {}
 
+ private slots:
   void startUp_data();
   void startUp();
   void saveWritesTheEditedPage_data();
@@ -89,46 +82,10 @@ class MainFormFilesTest : public QObject {
   void loadOfAVanishedFileIsSilent();
 
  private:
-  void Start(const fs::path& folder);
-  void Start() { Start(Folder()); }
-  fs::path Folder() const { return folder_->path().toStdString(); }
-  void Write(const std::string& name, const std::string& bytes);
-  std::string Read(const std::string& name) const;
-  const MainFormControls& ui() const { return form_->ui(); }
-  MenuBar& doc() { return form_->Document(); }
   void TypeInto(QWidget* field, const QString& text);
   void ShowPanel();
   void Pick(const QString& name);
-
-  std::unique_ptr<QTemporaryDir> folder_;
-  std::unique_ptr<FakePlatform> platform_;
-  std::unique_ptr<MainForm> form_;
 };
-
-void MainFormFilesTest::init() {
-  folder_ = std::make_unique<QTemporaryDir>();
-  platform_ = std::make_unique<FakePlatform>();
-}
-
-void MainFormFilesTest::cleanup() {
-  form_.reset();
-  platform_.reset();
-  folder_.reset();
-}
-
-void MainFormFilesTest::Start(const fs::path& folder) {
-  form_ = std::make_unique<MainForm>(*platform_, folder);
-  QVERIFY(test::ShowActive(form_.get()));
-}
-
-void MainFormFilesTest::Write(const std::string& name, const std::string& bytes) {
-  std::ofstream(Folder() / name, std::ios::binary) << bytes;
-}
-
-std::string MainFormFilesTest::Read(const std::string& name) const {
-  std::ifstream in(Folder() / name, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 void MainFormFilesTest::TypeInto(QWidget* field, const QString& text) {
   test::Click(field);
@@ -169,9 +126,9 @@ void MainFormFilesTest::startUp() {
   QVERIFY(!ui().FrameLoad->isVisible());
   QVERIFY(ui().FrameDescriptions->isVisible());
   if (!files) {
-    QCOMPARE(ui().List1->count(), 0);
-    QCOMPARE(ui().List2->count(), 0);
-    QCOMPARE(ui().List3->count(), 0);
+    QCOMPARE(test::RowCount(ui().List1), 0);
+    QCOMPARE(test::RowCount(ui().List2), 0);
+    QCOMPARE(test::RowCount(ui().List3), 0);
     QCOMPARE(form_->Library().MasterListCount, 0);
     return;
   }
@@ -462,7 +419,7 @@ void MainFormFilesTest::saveFailuresAreShownAndNothingChanges() {
     Write("keep.dat/inside", "x");
   }
   Write("plain", "not a folder");
-  Start(folderIsAFile ? Folder() / "plain" : Folder());
+  StartIn(folderIsAFile ? Folder() / "plain" : Folder());
   ShowPanel();
   test::Click(ui().ExitLoad);
   TypeInto(ui().Title, "New");

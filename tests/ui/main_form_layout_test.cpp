@@ -2,6 +2,7 @@
 // stacking, the menu bar and the focus order. Expected places are the
 // window's own numbers in twips, 15 to a pixel.
 
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,23 +11,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
 #include "platform/shown_text.h"
-#include "support/fake_platform.h"
 #include "support/gui_driver.h"
+#include "support/helpers.h"
+#include "support/window_test.h"
 #include "ui/main_form.h"
 #include "ui/widgets.h"
 
 namespace corvella {
 namespace {
-
-QRect Twips(int left, int top, int width, int height) {
-  return QRect(qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0),
-               qRound(height / 15.0));
-}
 
 const char* kTipEntry =
     "1. Enter a menu name 2. Enter a title for the menu 3. Enter a description. Note: First "
@@ -34,12 +29,13 @@ const char* kTipEntry =
 
 }  // namespace
 
-class MainFormLayoutTest : public QObject {
+class MainFormLayoutTest : public test::WindowTest {
   Q_OBJECT
 
+ public:
+  MainFormLayoutTest() : WindowTest(true) {}
+
  private slots:
-  void init();
-  void cleanup();
   void placesAndSizes_data();
   void placesAndSizes();
   void textsAndTooltips_data();
@@ -55,56 +51,36 @@ class MainFormLayoutTest : public QObject {
 
  private:
   QWidget* Control(const QString& name) const { return form_->findChild<QWidget*>(name); }
-
-  QTemporaryDir folder_;
-  std::unique_ptr<FakePlatform> platform_;
-  std::unique_ptr<MainForm> form_;
 };
 
-void MainFormLayoutTest::init() {
-  platform_ = std::make_unique<FakePlatform>();
-  form_ = std::make_unique<MainForm>(*platform_, folder_.path().toStdString());
-  QVERIFY(test::ShowActive(form_.get()));
-}
-
-void MainFormLayoutTest::cleanup() { form_.reset(); }
-
+// Every control of the window and of its Edit Menus page, from the places
+// written down once in data/places.tsv.
 void MainFormLayoutTest::placesAndSizes_data() {
   QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("parent");
   QTest::addColumn<QRect>("place");
-  QTest::newRow("Command4") << "Command4" << Twips(1080, 240, 855, 255);
-  QTest::newRow("CurrentLable") << "CurrentLable" << Twips(2235, 285, 135, 255);
-  QTest::newRow("Title") << "Title" << Twips(720, 600, 3015, 285);
-  QTest::newRow("Item_1") << "Item_1" << Twips(600, 960, 3135, 285);
-  QTest::newRow("Item_10") << "Item_10" << Twips(600, 3120, 3135, 285);
-  QTest::newRow("Text5") << "Text5" << Twips(120, 1200, 255, 285);
-  QTest::newRow("comments") << "comments" << Twips(600, 3480, 3135, 495);
-  QTest::newRow("FileNameTxt") << "FileNameTxt" << Twips(1200, 4440, 975, 285);
-  QTest::newRow("tiprogram") << "tiprogram" << Twips(120, 4920, 8895, 1125);
-  QTest::newRow("CopyClipboardCmd") << "CopyClipboardCmd" << Twips(2160, 6120, 1455, 255);
-  QTest::newRow("ProgramOption_2") << "ProgramOption_2" << Twips(7200, 6120, 1815, 255);
-  QTest::newRow("Command11") << "Command11" << Twips(6960, 360, 975, 255);
-  QTest::newRow("Text2") << "Text2" << Twips(3960, 4440, 5055, 435);
-  QTest::newRow("FrameDescriptions") << "FrameDescriptions" << Twips(3960, 600, 5055, 4095);
-  QTest::newRow("Description_1 in its panel") << "Description_1" << Twips(0, 360, 5055, 285);
-  QTest::newRow("Description_2 in its panel") << "Description_2" << Twips(0, 720, 5055, 285);
-  QTest::newRow("Description_8 in its panel") << "Description_8" << Twips(0, 2160, 5055, 285);
-  QTest::newRow("Text4 in its panel") << "Text4" << Twips(0, 3240, 4935, 855);
-  QTest::newRow("FrameAllCommands") << "FrameAllCommands" << Twips(3960, 600, 5055, 3780);
-  QTest::newRow("List3 in its panel") << "List3" << Twips(120, 240, 4815, 2910);
-  QTest::newRow("DeleteCustomFromList") << "DeleteCustomFromList" << Twips(4200, 3360, 735, 255);
-  QTest::newRow("Symbols_40 in the Math panel") << "Symbols_40" << Twips(360, 1080, 135, 255);
-  QTest::newRow("Symbols_34 in the Math panel") << "Symbols_34" << Twips(1560, 2760, 1335, 255);
-  QTest::newRow("FrameLoad") << "FrameLoad" << Twips(120, 3480, 3615, 1335);
-  QTest::newRow("DeleteFileCmd in its panel") << "DeleteFileCmd" << Twips(2400, 960, 735, 255);
-  QTest::newRow("FrameMove") << "FrameMove" << Twips(0, 0, 9255, 6375);
+  QFile places(CORVELLA_TEST_DATA "/places.tsv");
+  QVERIFY(places.open(QIODevice::ReadOnly | QIODevice::Text));
+  int rows = 0;
+  while (!places.atEnd()) {
+    const QString line = QString::fromUtf8(places.readLine()).trimmed();
+    if (line.isEmpty() || line.startsWith('#')) continue;
+    const QStringList f = line.split('\t');
+    QCOMPARE(f.size(), 6);
+    QTest::newRow(qPrintable(f[0]))
+        << f[0] << f[1] << test::Twips(f[2].toInt(), f[3].toInt(), f[4].toInt(), f[5].toInt());
+    ++rows;
+  }
+  QCOMPARE(rows, 128);
 }
 
 void MainFormLayoutTest::placesAndSizes() {
   QFETCH(QString, name);
+  QFETCH(QString, parent);
   QFETCH(QRect, place);
   QWidget* control = Control(name);
   QVERIFY2(control, qPrintable(name));
+  QCOMPARE(control->parentWidget()->objectName(), parent);
   QCOMPARE(control->geometry(), place);
 }
 
@@ -174,7 +150,7 @@ void MainFormLayoutTest::textsAndTooltips() {
 }
 
 void MainFormLayoutTest::fieldsHaveTheirLengths() {
-  const MainFormControls& ui = form_->ui();
+  const MainFormControls& ui = this->ui();
   QCOMPARE(ui.Title->maxLength(), 25);
   for (int k = 1; k <= 10; ++k) QCOMPARE(ui.Item(k)->maxLength(), 35);
   for (int n = 1; n <= 8; ++n) QCOMPARE(ui.Description(n)->maxLength(), 48);
@@ -184,7 +160,7 @@ void MainFormLayoutTest::fieldsHaveTheirLengths() {
 }
 
 void MainFormLayoutTest::looks() {
-  const MainFormControls& ui = form_->ui();
+  const MainFormControls& ui = this->ui();
   const QColor lightYellow(0xFF, 0xFF, 0xC0);
   QCOMPARE(form_->centralWidget()->palette().color(QPalette::Window), lightYellow);
   QCOMPARE(ui.FrameAbout->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0x80));
@@ -233,14 +209,14 @@ void MainFormLayoutTest::mathLabelsShowTheirCaptions_data() {
 void MainFormLayoutTest::mathLabelsShowTheirCaptions() {
   QFETCH(int, index);
   QFETCH(QByteArray, caption);
-  QLabel* label = form_->ui().Symbols(index);
+  QLabel* label = ui().Symbols(index);
   QVERIFY(label);
   QCOMPARE(label->objectName(), QString("Symbols_%1").arg(index));
   QCOMPARE(TextToBytes(label->text()), caption.toStdString());
 }
 
 void MainFormLayoutTest::oneRightHandPanelAtATime() {
-  const MainFormControls& ui = form_->ui();
+  const MainFormControls& ui = this->ui();
   const QList<QWidget*> panels = {ui.FrameDescriptions, ui.FrameAbout,  ui.FrameSymbol,
                                   ui.FrameAllCommands,  ui.FrameCustom, ui.FrameMath,
                                   ui.FrameMove};
@@ -254,7 +230,7 @@ void MainFormLayoutTest::oneRightHandPanelAtATime() {
 // Later siblings lie in front: labels first, then the rest, then the Load
 // panel, the program box and the Edit Menus page on top.
 void MainFormLayoutTest::stackingOrder() {
-  const MainFormControls& ui = form_->ui();
+  const MainFormControls& ui = this->ui();
   const QObjectList& order = form_->centralWidget()->children();
   const qsizetype last = order.size() - 1;
   QCOMPARE(order.at(last), ui.FrameMove);
@@ -291,7 +267,7 @@ void MainFormLayoutTest::tabOrderSkipsHiddenControls() {
     test::PressKey(Qt::Key_Tab);
     test::Type(QString("e%1").arg(k));
   }
-  test::Click(form_->ui().Title);
+  test::Click(ui().Title);
   QCOMPARE(test::FocusName(), QString("Title"));
 
   QStringList walked = {"Title"};

@@ -3,54 +3,34 @@
 // the main window, reopening a closed one, clicks that fill the clipboard, and
 // the custom lists' Add and Delete.
 
-#include "ui/palette_forms.h"
-
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <string>
 
 #include "platform/shown_text.h"
-#include "support/fake_platform.h"
 #include "support/gui_driver.h"
+#include "support/helpers.h"
+#include "support/window_test.h"
 #include "ui/main_form.h"
+#include "ui/palettes/palette_windows.h"
 #include "ui/widgets.h"
 
 namespace corvella {
 namespace {
 
-constexpr int kTall = 768 * 15;   // 11520 twips
-constexpr int kSmall = 600 * 15;  // 9000 twips
+constexpr int kTall = test::kTallScreen;
+constexpr int kSmall = test::kSmallScreen;
 
-void WriteBytes(const QTemporaryDir& folder, const char* name, const std::string& bytes) {
-  std::ofstream out(std::filesystem::path(folder.path().toStdString()) / name, std::ios::binary);
-  out << bytes;
-}
+using test::Child;
+using test::ClickRow;
+using test::RowRect;
+using test::RowTip;
+using test::Texts;
 
-std::string ReadBytes(const QTemporaryDir& folder, const char* name) {
-  std::ifstream in(std::filesystem::path(folder.path().toStdString()) / name, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-QStringList Texts(const QListWidget* list) {
-  QStringList texts;
-  for (int row = 0; row < list->count(); ++row) texts << list->item(row)->text();
-  return texts;
-}
-
-void ClickRow(QListWidget* list, int row) {
-  QListWidgetItem* item = list->item(row);
-  QVERIFY(item);
-  list->scrollToItem(item);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
+ColumnList* ListOf(QWidget* form) { return Child<ColumnList>(form, "List1"); }
 
 // Symbol rows that differ from the characters the main list copies.
 std::string SymbolRows() {
@@ -61,13 +41,13 @@ std::string SymbolRows() {
 
 }  // namespace
 
-class PaletteFormsTest : public QObject {
+class PaletteFormsTest : public test::WindowTest {
   Q_OBJECT
 
- private slots:
-  void init();
-  void cleanup();
+ public:
+  PaletteFormsTest() : WindowTest(false) {}
 
+ private slots:
   void buttonsMeasureTheScreenAtEveryPress_data();
   void buttonsMeasureTheScreenAtEveryPress();
   void startUpOnTallScreenOpensAllFourBesideTheMainWindow();
@@ -86,35 +66,16 @@ class PaletteFormsTest : public QObject {
   void closingTheMainWindowClosesThePalettes();
 
  private:
-  void Start(int screenTwips);
-  const MainFormControls& ui() const { return form_->ui(); }
+  void Prepare() override;
   PaletteWindows& palettes() { return form_->Palettes(); }
   bool WaitForStartUpWindows();
   void CheckPlaces();
-
-  std::unique_ptr<QTemporaryDir> folder_;
-  std::unique_ptr<FakePlatform> platform_;
-  std::unique_ptr<MainForm> form_;
 };
 
-void PaletteFormsTest::init() {
-  folder_ = std::make_unique<QTemporaryDir>();
-  platform_ = std::make_unique<FakePlatform>();
-  WriteBytes(*folder_, "symbols.txt", SymbolRows());
-  WriteBytes(*folder_, "commands.txt", "ClrHome,\"Disp x,y\"\r\nClrIO\r\n");
-  WriteBytes(*folder_, "custom.txt", "zz\r\naa\r\n");
-}
-
-void PaletteFormsTest::cleanup() {
-  form_.reset();
-  platform_.reset();
-  folder_.reset();
-}
-
-void PaletteFormsTest::Start(int screenTwips) {
-  platform_->screenHeightTwips = screenTwips;
-  form_ = std::make_unique<MainForm>(*platform_, folder_->path().toStdString());
-  QVERIFY(test::ShowActive(form_.get()));
+void PaletteFormsTest::Prepare() {
+  Write("symbols.txt", SymbolRows());
+  Write("commands.txt", "ClrHome,\"Disp x,y\"\r\nClrIO\r\n");
+  Write("custom.txt", "zz\r\naa\r\n");
 }
 
 bool PaletteFormsTest::WaitForStartUpWindows() {
@@ -213,12 +174,12 @@ void PaletteFormsTest::startUpOnTallScreenOpensAllFourBesideTheMainWindow() {
 
   // The windows have the lists; the main window's own command and custom
   // lists stay empty on a tall screen.
-  QCOMPARE(Texts(palettes().Symbols()->List1).mid(0, 2), QStringList({"r0", "r1"}));
-  QCOMPARE(Texts(palettes().Commands()->List1), QStringList({"ClrHome", "Disp x,y", "ClrIO"}));
-  QCOMPARE(Texts(palettes().Custom()->List1), QStringList({"aa", "zz"}));
-  QCOMPARE(ui().List1->count(), 20);
-  QCOMPARE(ui().List2->count(), 0);
-  QCOMPARE(ui().List3->count(), 0);
+  QCOMPARE(Texts(ListOf(palettes().Symbols())).mid(0, 2), QStringList({"r0", "r1"}));
+  QCOMPARE(Texts(ListOf(palettes().Commands())), QStringList({"ClrHome", "Disp x,y", "ClrIO"}));
+  QCOMPARE(Texts(ListOf(palettes().Custom())), QStringList({"aa", "zz"}));
+  QCOMPARE(test::RowCount(ui().List1), 20);
+  QCOMPARE(test::RowCount(ui().List2), 0);
+  QCOMPARE(test::RowCount(ui().List3), 0);
 }
 
 void PaletteFormsTest::windowKinds_data() {
@@ -265,7 +226,6 @@ void PaletteFormsTest::windowKinds() {
     QCOMPARE(list->columns(), columns);
     QCOMPARE(list->font(), platform_->CalculatorFont(8.25, false));
     QVERIFY(list->toolTip().startsWith("1. Click on symbol or command to insert"));
-    QVERIFY(!list->isSortingEnabled());
   }
 }
 
@@ -274,26 +234,25 @@ void PaletteFormsTest::windowKinds() {
 void PaletteFormsTest::listsFlowDownThenIntoTheNextColumn() {
   std::string many;
   for (int k = 0; k < 223; ++k) many += "c" + std::to_string(k) + "\r\n";
-  WriteBytes(*folder_, "symbols.txt", many);
+  Write("symbols.txt", many);
   Start(kTall);
   QVERIFY(WaitForStartUpWindows());
-  ColumnList* list = palettes().Symbols()->List1;
+  ColumnList* list = ListOf(palettes().Symbols());
 
-  const QRect first = list->visualItemRect(list->item(0));
-  const QRect second = list->visualItemRect(list->item(1));
+  const QRect first = RowRect(list, 0);
+  const QRect second = RowRect(list, 1);
   QCOMPARE(second.left(), first.left());
   QVERIFY(second.top() > first.top());
   int next = 1;
-  while (next < list->count() && list->visualItemRect(list->item(next)).left() == first.left())
-    ++next;
-  QVERIFY2(next > 2 && next < list->count(), "the first column neither fills nor ends");
-  const QRect top = list->visualItemRect(list->item(next));
+  while (next < test::RowCount(list) && RowRect(list, next).left() == first.left()) ++next;
+  QVERIFY2(next > 2 && next < test::RowCount(list), "the first column neither fills nor ends");
+  const QRect top = RowRect(list, next);
   QCOMPARE(top.top(), first.top());
   QVERIFY(qAbs(top.left() - first.left() - list->viewport()->width() / 12) <= 1);
 
   QCOMPARE(list->viewport()->width() % list->gridSize().width(), 0);
   QCOMPARE(list->viewport()->width() / list->gridSize().width(), 12);
-  const QRect thirteenth = list->visualItemRect(list->item(12 * next));
+  const QRect thirteenth = RowRect(list, 12 * next);
   QVERIFY(thirteenth.left() >= list->viewport()->width());
 }
 
@@ -303,26 +262,24 @@ void PaletteFormsTest::symbolRowsTellWhatAClickInserts() {
   std::string symbols;
   for (int code = 33; code <= 255; ++code)
     symbols += std::string(1, static_cast<char>(code)) + "\r\n";
-  WriteBytes(*folder_, "symbols.txt", symbols);
+  Write("symbols.txt", symbols);
   Start(kTall);
   QVERIFY(WaitForStartUpWindows());
-  ColumnList* list = palettes().Symbols()->List1;
-  QCOMPARE(list->item(0xBB - 33)->text(), QString::fromUtf8("\u2192"));
-  QCOMPARE(list->item(0xBB - 33)->toolTip(),
+  ColumnList* list = ListOf(palettes().Symbols());
+  QCOMPARE(Texts(list).value(0xBB - 33), QString::fromUtf8("\u2192"));
+  QCOMPARE(RowTip(list, 0xBB - 33),
            QString::fromUtf8("\u2192  Rightwards arrow\ncalculator code 22, char(22)"));
-  QCOMPARE(list->item(0x80 - 33)->toolTip(),
+  QCOMPARE(RowTip(list, 0x80 - 33),
            QString::fromUtf8("\u03B1  Greek small letter alpha\ncalculator code 128, char(128)"));
-  QCOMPARE(list->item(0x95 - 33)->toolTip(),
-           QString::fromUtf8("\u2022  Bullet\nno calculator character"));
-  QCOMPARE(ui().List1->item(0xA8 - 33)->toolTip(),
+  QCOMPARE(RowTip(list, 0x95 - 33), QString::fromUtf8("\u2022  Bullet\nno calculator character"));
+  QCOMPARE(RowTip(ui().List1, 0xA8 - 33),
            QString::fromUtf8("\u00A9  Copyright sign\ncalculator code 169, char(169)"));
 
   form_.reset();
-  WriteBytes(*folder_, "symbols.txt", SymbolRows());
+  Write("symbols.txt", SymbolRows());
   Start(kSmall);
-  QCOMPARE(ui().List1->item(0)->text(), QString("r0"));
-  QCOMPARE(ui().List1->item(0)->toolTip(),
-           QString("!  Exclamation mark\ncalculator code 33, char(33)"));
+  QCOMPARE(Texts(ui().List1).value(0), QString("r0"));
+  QCOMPARE(RowTip(ui().List1, 0), QString("!  Exclamation mark\ncalculator code 33, char(33)"));
   test::Click(ui().SymbolsCmd);
   QCOMPARE(ui().List1->viewport()->width() % ui().List1->gridSize().width(), 0);
   QCOMPARE(ui().List1->viewport()->width() / ui().List1->gridSize().width(), 12);
@@ -332,15 +289,16 @@ void PaletteFormsTest::mathLabelsStandLowerInThePanel() {
   Start(kTall);
   QVERIFY(WaitForStartUpWindows());
   MathForm* math = palettes().Math();
-  QCOMPARE(math->FrameMath->geometry(), QRect(0, 0, 345, 201));
+  QWidget* frame = Child<QWidget>(math, "FrameMath");
+  QCOMPARE(frame->geometry(), QRect(0, 0, 345, 201));
   int labels = 0;
   for (int i = 22; i <= 69; ++i) {
-    QLabel* inWindow = math->Symbols(i);
+    auto* inWindow = math->findChild<QLabel*>(QString("Symbols_%1").arg(i));
     QLabel* inPanel = ui().Symbols(i);
     QCOMPARE(inWindow == nullptr, inPanel == nullptr);
     if (!inWindow) continue;
     ++labels;
-    QCOMPARE(inWindow->parentWidget(), math->FrameMath);
+    QCOMPARE(inWindow->parentWidget(), frame);
     QCOMPARE(inPanel->geometry(), inWindow->geometry().translated(0, 16));
     QCOMPARE(inWindow->height(), 17);
     QCOMPARE(inWindow->text(), inPanel->text());
@@ -355,11 +313,11 @@ void PaletteFormsTest::placesUseWindowsLoadedHiddenForTheirSize() {
   platform_->screenHeightTwips = kTall;
   test::Click(ui().CustomCmd);
   QVERIFY(palettes().Custom() && palettes().Custom()->isVisible());
-  QPointer<SymbolsForm> symbols = palettes().Symbols();
+  QPointer<ListForm> symbols = palettes().Symbols();
   QPointer<MathForm> math = palettes().Math();
   QVERIFY(symbols && !symbols->isVisible());
   QVERIFY(math && !math->isVisible());
-  QCOMPARE(symbols->List1->count(), 20);
+  QCOMPARE(test::RowCount(ListOf(symbols)), 20);
 
   test::Click(ui().Command7);
   test::Click(ui().SymbolsCmd);
@@ -375,12 +333,12 @@ void PaletteFormsTest::closedWindowLoadsAfreshLoadedOneOnlyShows() {
   QVERIFY(WaitForStartUpWindows());
   QPointer<CustomForm> first = palettes().Custom();
   first->move(500, 500);
-  WriteBytes(*folder_, "custom.txt", "new\r\n");
+  Write("custom.txt", "new\r\n");
 
   // Loaded: only shown again, with the list it has.
   test::Click(ui().CustomCmd);
   QCOMPARE(palettes().Custom(), first.data());
-  QCOMPARE(Texts(first->List1), QStringList({"aa", "zz"}));
+  QCOMPARE(Texts(ListOf(first)), QStringList({"aa", "zz"}));
 
   first->close();  // as the window's close button does
   QVERIFY(!palettes().Custom());
@@ -389,7 +347,7 @@ void PaletteFormsTest::closedWindowLoadsAfreshLoadedOneOnlyShows() {
   test::Click(ui().CustomCmd);
   CustomForm* second = palettes().Custom();
   QVERIFY(second && second->isVisible());
-  QCOMPARE(Texts(second->List1), QStringList({"new"}));
+  QCOMPARE(Texts(ListOf(second)), QStringList({"new"}));
   CheckPlaces();
 }
 
@@ -443,7 +401,7 @@ void PaletteFormsTest::clicksFillTheClipboard() {
   QWidget* control = window->findChild<QWidget*>(target.section('/', 1));
   QVERIFY(control && control->isVisible());
   if (row >= 0)
-    ClickRow(qobject_cast<QListWidget*>(control), row);
+    ClickRow(qobject_cast<QAbstractItemView*>(control), row);
   else
     test::Click(control);
 
@@ -460,30 +418,29 @@ void PaletteFormsTest::customAddAndDeleteRewriteTheFile_data() {
 
 void PaletteFormsTest::customAddAndDeleteRewriteTheFile() {
   QFETCH(bool, tall);
-  std::filesystem::remove(std::filesystem::path(folder_->path().toStdString()) / "custom.txt");
+  std::filesystem::remove(Folder() / "custom.txt");
   Start(tall ? kTall : kSmall);
-  QListWidget* list = ui().List3;
+  QAbstractItemView* list = ui().List3;
   QLineEdit* field = ui().CustomAddTxt;
   QPushButton* add = ui().AddCustomCmd;
   QPushButton* remove = ui().DeleteCustomFromList;
   if (tall) {
     QVERIFY(WaitForStartUpWindows());
     CustomForm* custom = palettes().Custom();
-    list = custom->List1;
-    field = custom->CustomAddTxt;
-    add = custom->AddCustomCmd;
-    remove = custom->DeleteCustomFromList;
+    list = ListOf(custom);
+    field = Child<QLineEdit>(custom, "CustomAddTxt");
+    add = Child<QPushButton>(custom, "AddCustomCmd");
+    remove = Child<QPushButton>(custom, "DeleteCustomFromList");
     // A tool window counts as active with its owner, so wait for the real thing.
     custom->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), custom);
   } else {
     test::Click(ui().CustomCmd);
   }
-  QCOMPARE(list->count(), 0);
+  QCOMPARE(test::RowCount(list), 0);
 
   test::Click(add);  // an empty field adds nothing and writes nothing
-  QVERIFY(!std::filesystem::exists(std::filesystem::path(folder_->path().toStdString()) /
-                                   "custom.txt"));
+  QVERIFY(!std::filesystem::exists(Folder() / "custom.txt"));
   for (const char* text : {"zz", "aa", "Bb"}) {
     test::Click(field);
     test::Type(text);
@@ -492,21 +449,21 @@ void PaletteFormsTest::customAddAndDeleteRewriteTheFile() {
   }
   // The list's own order, not the code order Qt would sort by.
   QCOMPARE(Texts(list), QStringList({"aa", "Bb", "zz"}));
-  QCOMPARE(ReadBytes(*folder_, "custom.txt"), std::string("aa\r\nBb\r\nzz\r\n"));
+  QCOMPARE(Read("custom.txt"), std::string("aa\r\nBb\r\nzz\r\n"));
 
   test::Click(remove);  // nothing selected
-  QCOMPARE(list->count(), 3);
+  QCOMPARE(test::RowCount(list), 3);
   ClickRow(list, 0);
   test::Click(remove);
   QCOMPARE(Texts(list), QStringList({"Bb", "zz"}));
-  QCOMPARE(ReadBytes(*folder_, "custom.txt"), std::string("Bb\r\nzz\r\n"));
+  QCOMPARE(Read("custom.txt"), std::string("Bb\r\nzz\r\n"));
   QVERIFY(platform_->messages.empty());
 }
 
 // custom.txt turned into a folder behind the list: neither change can be saved.
 void PaletteFormsTest::customWriteFailureKeepsTheList() {
   Start(kSmall);
-  const auto custom = std::filesystem::path(folder_->path().toStdString()) / "custom.txt";
+  const auto custom = Folder() / "custom.txt";
   std::filesystem::remove(custom);
   std::filesystem::create_directory(custom);
   test::Click(ui().CustomCmd);

@@ -1,0 +1,230 @@
+#include "ui/editing_page.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <cstdint>
+#include <string>
+
+#include "platform/shown_text.h"
+
+namespace corvella {
+
+namespace {
+
+constexpr const char* kEnterMenuName = "Enter Menu Name";
+constexpr const char* kEnterTitleName = "Enter Title Name";
+constexpr const char* kEnterDescription = "Enter Description";
+
+constexpr const char* kTipEntry =
+    "1. Enter a menu name 2. Enter a title for the menu 3. Enter a description. Note: First "
+    "description should be used for equations if needed.";
+constexpr const char* kTipDescription =
+    "Enter Descriptions. Max 8 per title.  First description used for equation if needed!";
+constexpr const char* kInstructions =
+    "Instructions:\r\n"
+    "1) Enter Menu Name\r\n"
+    "2) Enter Title (up to 10 per Menu)\r\n"
+    "3) Enter Description for each Title (Up to 8 per Title)\r\n";
+
+// Leaves a field alone when it already shows the text, so its cursor and
+// selection survive a transfer that does not change it.
+void SetFieldText(QLineEdit* field, const std::string& bytes) {
+  const QString text = BytesToText(bytes);
+  if (field->text() != text) field->setText(text);
+}
+
+std::string BytesOf(const QLineEdit* field) { return TextToBytes(field->text()); }
+
+}  // namespace
+
+EditingPage::EditingPage(MenuBar& document, ControlTable& table, QWidget* window)
+    : QObject(window), document_(document), window_(window) {
+  BuildControls(table);
+  window_->installEventFilter(this);
+  menuNameField_->installEventFilter(this);
+  for (int k = 1; k <= kEntries; ++k) entryFields_(k)->installEventFilter(this);
+  for (int n = 1; n <= kDescriptions; ++n) descriptionFields_(n)->installEventFilter(this);
+
+  // A double quote is named in the hint as soon as it is typed.
+  std::vector<QLineEdit*> fields{menuNameField_};
+  for (int k = 1; k <= kEntries; ++k) fields.push_back(entryFields_(k));
+  for (int n = 1; n <= kDescriptions; ++n) fields.push_back(descriptionFields_(n));
+  for (QLineEdit* field : fields)
+    connect(field, &QLineEdit::textEdited, this, [this, field] { HintForField(field); });
+}
+
+// Places are in twips, in the window's client area or in the description panel.
+void EditingPage::BuildControls(ControlTable& table) {
+  // clang-format off
+  menuNumber_ = table.Add<QLabel>({.name = "CurrentLable", .place = {2235, 285, 135, 255}, .text = "1", .tip = "Current Menu", .font = Font::CalcBold9});
+  menuLabel_ = table.Add<QLabel>({.name = "Label1", .place = {120, 615, 615, 255}, .text = "Menu:", .font = Font::Bold, .flags = kCentred});
+  menuNameField_ = table.Add<QLineEdit>({.name = "Title", .place = {720, 600, 3015, 285}, .tip = kTipEntry, .maxLength = 25, .font = Font::Calc});
+  entryLabel_ = table.Add<QLabel>({.name = "Label2", .place = {0, 975, 615, 255}, .text = "Title:", .font = Font::Bold, .flags = kCentred});
+  table.AddArray(entryFields_, table.parent(),
+                 {.name = "Item", .place = {600, 960, 3135, 285}, .tip = kTipEntry, .maxLength = 35, .font = Font::Calc}, {0, 240});
+  entryNumber_ = table.Add<QLineEdit>({.name = "Text5", .place = {120, 1200, 255, 285}, .text = "1", .font = Font::Bold, .back = kLightYellow, .flags = kNoBorder | kCentred});
+  hintLine_ = table.Add<QLineEdit>({.name = "comments", .place = {600, 3480, 3135, 495}, .text = kEnterMenuName, .font = Font::HintBold, .back = kLightYellow, .fore = kRed, .flags = kNoBorder});
+
+  descriptionPanel_ = table.Add<QFrame>({.name = "FrameDescriptions", .place = {3960, 600, 5055, 4095}, .text = "Description", .back = kLightYellow});
+  QWidget* panel = descriptionPanel_;
+  equationNote_ = table.AddIn<QLineEdit>(panel, {.name = "Text6", .place = {0, 120, 4935, 195}, .text = "1st description is for equation", .back = kLightYellow, .fore = kRed, .flags = kReadOnly | kNoBorder | kCentred});
+  // The first description is the equation field and stands out.
+  table.AddMember(descriptionFields_, 1, panel, {.name = "Description", .place = {0, 360, 5055, 285}, .tip = kTipDescription, .maxLength = 48, .font = Font::Calc, .back = kMenuBarColour});
+  for (int n = 2; n <= kDescriptions; ++n)
+    table.AddMember(descriptionFields_, n, panel, {.name = "Description", .place = {0, 480 + 240 * (n - 1), 5055, 285}, .tip = kTipDescription, .maxLength = 48, .font = Font::Calc});
+  descriptionsNote_ = table.AddIn<QLineEdit>(panel, {.name = "Text1", .place = {0, 2520, 4935, 195}, .text = "Descriptions - 8 descriptions per title", .back = kLightYellow, .flags = kReadOnly | kNoBorder | kCentred});
+  instructions_ = table.AddIn<QPlainTextEdit>(panel, {.name = "Text4", .place = {0, 3240, 4935, 855}, .text = kInstructions, .back = kLightYellow, .flags = kReadOnly | kNoBorder});
+  // clang-format on
+}
+
+QWidget* EditingPage::descriptionPanel() const { return descriptionPanel_; }
+
+bool EditingPage::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ActivationChange:
+      if (watched == window_ && !window_->isActiveWindow())
+        focusOnLeaving_ = window_->focusWidget();
+      break;
+    case QEvent::FocusIn: {
+      // The focus coming back after a menu closed or from another window is
+      // not the user entering the field; only a real entry runs its rule. A
+      // click on another field of the inactive window reaches that field only
+      // when the window is active again, and is a real entry.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason ||
+          (reason == Qt::ActiveWindowFocusReason && watched == focusOnLeaving_))
+        break;
+      if (watched == menuNameField_) {
+        MenuNameEntered();
+      } else if (int k = entryFields_.IndexOf(watched)) {
+        EntryEntered(k);
+      } else if (descriptionFields_.IndexOf(watched)) {
+        DescriptionEntered(static_cast<QLineEdit*>(watched));
+      }
+      break;
+    }
+    case QEvent::FocusOut:
+      // Runs for every reason, and may run twice: storing is idempotent.
+      if (watched == menuNameField_ || entryFields_.IndexOf(watched)) {
+        EntryOrNameLeft();
+      } else if (descriptionFields_.IndexOf(watched)) {
+        DescriptionLeft();
+      }
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void EditingPage::MenuNameEntered() { HintForField(menuNameField_); }
+
+// The hint is set before the focus moves on, so the rule of the field that
+// receives the focus has the last word.
+void EditingPage::EntryEntered(int k) {
+  if (!HasMenuName()) {
+    hintLine_->setText(kEnterMenuName);
+    menuNameField_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  HintForField(entryFields_(k));
+  document_.CurrentItem = static_cast<std::int16_t>(k);
+  entryNumber_->setText(QString::number(k));
+  PageFromFields();
+  document_.ShowDescriptions(k);
+  FieldsFromPage();
+  RecolourEntries();
+}
+
+void EditingPage::DescriptionEntered(QLineEdit* field) {
+  QLineEdit* entry = entryFields_(document_.CurrentItem);
+  if (entry->text().isEmpty()) {
+    hintLine_->setText(kEnterTitleName);
+    entry->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  HintForField(field);
+}
+
+// Only a change rebuilds: a hand edit in the program box survives the focus
+// moving through fields that stay as they were.
+void EditingPage::EntryOrNameLeft() {
+  if (HasMenuName() && StorePage()) emit changed();
+}
+
+// A description that changed is part of the program at once, so a copy made
+// right after typing it holds it.
+void EditingPage::DescriptionLeft() {
+  if (StoreDescriptions()) emit changed();
+}
+
+// The calculator has no escape for a quote inside a string: the string would
+// end there and the program break. The hint names the field that holds one.
+void EditingPage::HintForField(QLineEdit* field) {
+  const int k = entryFields_.IndexOf(field);
+  const int n = descriptionFields_.IndexOf(field);
+  if (!field->text().contains(u'"')) {
+    hintLine_->setText(k ? kEnterTitleName : n ? kEnterDescription : kEnterMenuName);
+    return;
+  }
+  QString where = QStringLiteral("menu name");
+  if (k) where = QStringLiteral("entry %1").arg(k);
+  if (n) where = QStringLiteral("description %1").arg(n);
+  hintLine_->setText(QStringLiteral("No \" in %1").arg(where));
+}
+
+bool EditingPage::HasMenuName() const { return !menuNameField_->text().isEmpty(); }
+
+void EditingPage::FocusMenuName() { menuNameField_->setFocus(); }
+
+bool EditingPage::StorePage() {
+  PageFromFields();
+  const MenuRecord before = document_.Menus(document_.CurrentMenu);
+  const std::int16_t count = document_.MenuCount;
+  document_.StorePage();
+  return document_.MenuCount != count || document_.Menus(document_.CurrentMenu) != before;
+}
+
+bool EditingPage::StoreDescriptions() {
+  PageFromFields();
+  const MenuRecord& menu = document_.Menus(document_.CurrentMenu);
+  bool changed = false;
+  for (int n = 1; n <= kDescriptions; ++n)
+    changed =
+        changed || menu.Description(document_.CurrentItem, n) != document_.Page.Description(n);
+  document_.StoreDescriptions();
+  return changed;
+}
+
+void EditingPage::ShowCurrentMenu() {
+  document_.ShowPage();
+  FieldsFromPage();
+  entryNumber_->setText(QString::number(document_.CurrentItem));
+  menuNumber_->setText(QString::number(document_.CurrentMenu));
+  RecolourEntries();
+}
+
+void EditingPage::RecolourEntries() {
+  for (int k = 1; k <= kEntries; ++k)
+    SetForeColour(entryFields_(k), k == document_.CurrentItem ? kRed : kWindowText);
+}
+
+void EditingPage::PageFromFields() {
+  Page& page = document_.Page;
+  page.SetTitle(BytesOf(menuNameField_));
+  for (int k = 1; k <= kEntries; ++k) page.SetItem(k, BytesOf(entryFields_(k)));
+  for (int n = 1; n <= kDescriptions; ++n) page.SetDescription(n, BytesOf(descriptionFields_(n)));
+}
+
+void EditingPage::FieldsFromPage() {
+  const Page& page = document_.Page;
+  SetFieldText(menuNameField_, page.Title());
+  for (int k = 1; k <= kEntries; ++k) SetFieldText(entryFields_(k), page.Item(k));
+  for (int n = 1; n <= kDescriptions; ++n) SetFieldText(descriptionFields_(n), page.Description(n));
+}
+
+}  // namespace corvella

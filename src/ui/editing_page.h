@@ -1,0 +1,99 @@
+#pragma once
+
+// The editing page of the main window: the menu name, the ten entries, the
+// descriptions of the current entry (on the description panel), the hint
+// line and the menu and entry numbers. Its focus rules copy the fields into
+// the document when a field is left and show the current entry's
+// descriptions when an entry is entered.
+
+#include <QObject>
+#include <QPointer>
+#include <vector>
+
+#include "model/menu_bar.h"
+#include "ui/control_array.h"
+#include "ui/control_table.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace corvella {
+
+class EditingPage : public QObject {
+  Q_OBJECT
+
+ public:
+  using EntryFields = ControlArray<QLineEdit, 1, kEntries>;
+  using DescriptionFields = ControlArray<QLineEdit, 1, kDescriptions>;
+
+  // Builds the page's controls with the window's table, the descriptions on
+  // a panel of their own, and watches the window for its focus rules.
+  EditingPage(MenuBar& document, ControlTable& table, QWidget* window);
+
+  // Whether the menu name field holds a name: without one nothing is stored.
+  bool HasMenuName() const;
+  // Copies the fields into the document's current menu; whether that
+  // changed the document.
+  bool StorePage();
+  // Shows the document's current menu: its texts, its number, and the current
+  // entry's number, descriptions and red colour.
+  void ShowCurrentMenu();
+  // Gives the menu name the focus, as when the window opens.
+  void FocusMenuName();
+
+  QWidget* descriptionPanel() const;
+  // The page's controls in the window's focus order and stacking.
+  QLineEdit* menuNameField() const { return menuNameField_; }
+  const EntryFields& entryFields() const { return entryFields_; }
+  const DescriptionFields& descriptionFields() const { return descriptionFields_; }
+  QLineEdit* hintLine() const { return hintLine_; }
+  QLineEdit* entryNumber() const { return entryNumber_; }
+  QLineEdit* equationNote() const { return equationNote_; }
+  QLineEdit* descriptionsNote() const { return descriptionsNote_; }
+  QPlainTextEdit* instructions() const { return instructions_; }
+  std::vector<QLabel*> labels() const { return {menuNumber_, menuLabel_, entryLabel_}; }
+
+ signals:
+  // A field was left and what it held changed the document.
+  void changed();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls(ControlTable& table);
+  void MenuNameEntered();
+  void EntryEntered(int k);
+  void DescriptionEntered(QLineEdit* field);
+  void EntryOrNameLeft();
+  void DescriptionLeft();
+  // The hint of the field being typed in: a double quote in it is named there.
+  void HintForField(QLineEdit* field);
+  bool StoreDescriptions();
+  void RecolourEntries();
+  void FieldsFromPage();
+  void PageFromFields();
+
+  MenuBar& document_;
+  QWidget* window_;
+  // Control names stand beside each member where the table builds it.
+  QLabel* menuNumber_ = nullptr;
+  QLabel* menuLabel_ = nullptr;
+  QLineEdit* menuNameField_ = nullptr;
+  QLabel* entryLabel_ = nullptr;
+  EntryFields entryFields_;
+  QLineEdit* entryNumber_ = nullptr;
+  QLineEdit* hintLine_ = nullptr;
+  QFrame* descriptionPanel_ = nullptr;
+  QLineEdit* equationNote_ = nullptr;
+  DescriptionFields descriptionFields_;
+  QLineEdit* descriptionsNote_ = nullptr;
+  QPlainTextEdit* instructions_ = nullptr;
+  // The control that held the focus when the window was last left for
+  // another window: only its return is not a new entry.
+  QPointer<QWidget> focusOnLeaving_;
+};
+
+}  // namespace corvella

@@ -1,0 +1,51 @@
+#include "ui/palettes/math_pane.h"
+
+#include <string>
+#include <utility>
+
+#include "storage/palette_lists.h"
+
+namespace corvella {
+
+namespace {
+
+// The places of the labels in the math window's frame, in twips; all are
+// 255 twips high.
+struct MathLabelPlace {
+  int index;  // control-array index of the label
+  int left;
+  int top;
+  int width;
+};
+
+constexpr int kMathLabelHeight = 255;
+
+constexpr std::array<MathLabelPlace, 20> kMathLabelPlaces = {{
+    {36, 360, 120, 615},    {35, 360, 360, 615},    {33, 360, 600, 855},    {40, 360, 840, 135},
+    {31, 1560, 120, 1215},  {69, 3120, 120, 855},   {23, 3120, 360, 735},   {68, 3120, 600, 975},
+    {66, 3120, 840, 1215},  {22, 3120, 1080, 975},  {30, 1560, 360, 1095},  {29, 1560, 600, 975},
+    {28, 1560, 840, 1095},  {27, 1560, 1080, 975},  {26, 1560, 1320, 975},  {25, 1560, 1560, 1215},
+    {38, 1560, 1800, 1095}, {24, 1560, 2040, 1215}, {32, 1560, 2280, 1335}, {34, 1560, 2520, 1335},
+}};
+
+}  // namespace
+
+MathPane::MathPane(ControlTable& table, QWidget* frame, int drop, Platform& platform,
+                   CopiedText copied)
+    : QObject(frame) {
+  for (const MathLabelPlace& place : kMathLabelPlaces) {
+    const std::string caption(MathCaptionOf(place.index).value_or(""));
+    ClickLabel* label =
+        table.AddMember(labels_, place.index, frame,
+                        {.name = "Symbols",
+                         .place = {place.left, place.top + drop, place.width, kMathLabelHeight},
+                         .text = caption,
+                         .tip = kTipInsert,
+                         .font = Font::Calc,
+                         .flags = kVCentred});
+    connect(label, &ClickLabel::clicked, this,
+            [&platform, caption, copied] { CopyToClipboard(platform, caption, copied); });
+  }
+}
+
+}  // namespace corvella

@@ -1,0 +1,35 @@
+#pragma once
+
+// The math palette: 20 labels Symbols(i), each showing a math function's
+// caption; a click puts the caption on the clipboard. The same labels stand
+// in the math window's frame and, kPanelDrop twips lower, in the main
+// window's Math panel.
+
+#include <QObject>
+#include <array>
+
+#include "platform/platform.h"
+#include "ui/control_array.h"
+#include "ui/control_table.h"
+#include "ui/palettes/palette_list.h"
+#include "ui/widgets.h"
+
+namespace corvella {
+
+class MathPane : public QObject {
+  Q_OBJECT
+ public:
+  using Labels = ControlArray<ClickLabel, 22, 69>;
+  static constexpr int kPanelDrop = 240;
+
+  // Builds the labels in the frame, `drop` twips below their places in the
+  // math window; the pane lives as long as the frame.
+  MathPane(ControlTable& table, QWidget* frame, int drop, Platform& platform, CopiedText copied);
+
+  const Labels& labels() const { return labels_; }
+
+ private:
+  Labels labels_;
+};
+
+}  // namespace corvella

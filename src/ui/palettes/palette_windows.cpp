@@ -1,0 +1,253 @@
+#include "ui/palettes/palette_windows.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWindow>
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/twips.h"
+#include "storage/palette_lists.h"
+#include "ui/colours.h"
+#include "ui/control_table.h"
+
+namespace corvella {
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0x00FFFFFF;
+constexpr std::uint32_t kCustomBlue = 0x00FFC0C0;
+
+// The fixed windows have a caption with a close button only and stay out of
+// the task bar; they belong to the main window.
+constexpr Qt::WindowFlags kFixedDialog =
+    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kSizableWindow =
+    Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+
+// The window's name, caption and client size in twips.
+void SetUpWindow(QWidget* form, Platform& platform, const char* name, const char* caption,
+                 QSize clientTwips, bool fixed) {
+  form->setObjectName(name);
+  form->setWindowTitle(caption);
+  form->setFont(platform.InterfaceFont(8.25));
+  const QSize size(Px(clientTwips.width()), Px(clientTwips.height()));
+  if (fixed)
+    form->setFixedSize(size);
+  else
+    form->resize(size);
+}
+
+ControlRow ListRow(Place place) {
+  return {.name = "List1", .place = place, .tip = kTipInsert, .font = Font::Calc};
+}
+
+// What tells the Symbols and the Commands window apart: both are one list
+// that fills the window, read from its file.
+struct ListWindow {
+  const char* name;
+  const char* caption;
+  QSize clientTwips;
+  Place list;
+  int columns;
+  PaletteList kind;
+  void (*load)(const std::filesystem::path& folder, std::vector<std::string>& rows);
+};
+
+const ListWindow kSymbolsWindow = {"SymbolsForm",      "Symbols", {4830, 3450},
+                                   {0, 0, 4815, 3450}, 12,        PaletteList::Symbols,
+                                   &GetSymbolsFromDisk};
+const ListWindow kCommandsWindow = {"CommandsForm",      "Commands", {9240, 3525},
+                                    {0, 0, 9255, 3450},  8,          PaletteList::Commands,
+                                    &GetCommandsFromDisk};
+
+}  // namespace
+
+PaletteForm::PaletteForm(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
+  setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void PaletteForm::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (event->isAccepted()) emit unloaded();
+}
+
+ListForm::ListForm(Palette palette, Platform& platform, const std::filesystem::path& folder,
+                   const CopiedText& copied, QWidget* owner)
+    : PaletteForm(owner, kFixedDialog) {
+  const ListWindow& window = palette == Palette::Symbols ? kSymbolsWindow : kCommandsWindow;
+  SetUpWindow(this, platform, window.name, window.caption, window.clientTwips, true);
+  ControlTable table(platform, this);
+  auto* list = table.Add<ColumnList>(ListRow(window.list), window.columns);
+  list->ShowPalette(window.kind, platform, copied);
+  std::vector<std::string> rows;
+  window.load(folder, rows);
+  list->Rows().SetRows(std::move(rows));
+}
+
+MathForm::MathForm(Platform& platform, const CopiedText& copied)
+    : PaletteForm(nullptr, kSizableWindow) {
+  SetUpWindow(this, platform, "MathForm", "Math Functions", {4800, 2865}, false);
+  ControlTable table(platform, this);
+  auto* frame = table.Add<QWidget>({.name = "FrameMath",
+                                    .place = {0, 0, 5175, 3015},
+                                    .text = "Math",
+                                    .tip = kTipInsert,
+                                    .back = kWhite});
+  new MathPane(table, frame, 0, platform, copied);
+}
+
+CustomForm::CustomForm(Platform& platform, const std::filesystem::path& folder,
+                       const CopiedText& copied, QWidget* owner)
+    : PaletteForm(owner, kFixedDialog) {
+  SetUpWindow(this, platform, "CustomForm", "Custom Commands", {4830, 3525}, true);
+  SetBackColour(this, kCustomBlue);
+  ControlTable table(platform, this);
+  // clang-format off
+  auto* list = table.Add<ColumnList>(ListRow({0, 0, 4815, 3090}), 2);
+  auto* addText = table.Add<QLineEdit>({.name = "CustomAddTxt", .place = {0, 3185, 3135, 270}, .font = Font::Calc});
+  auto* add = table.Add<QPushButton>({.name = "AddCustomCmd", .place = {3230, 3185, 735, 255}, .text = "Add"});
+  auto* remove = table.Add<QPushButton>({.name = "DeleteCustomFromList", .place = {4040, 3185, 735, 255}, .text = "Delete"});
+  // clang-format on
+  (new CustomPane(list, addText, add, remove, platform, folder, copied))->Load();
+}
+
+PaletteWindows::PaletteWindows(QWidget* mainWindow, Platform& platform,
+                               std::filesystem::path folder, CopiedText copied)
+    : QObject(mainWindow),
+      main_(mainWindow),
+      platform_(platform),
+      folder_(std::move(folder)),
+      copied_(std::move(copied)) {
+  main_->installEventFilter(this);
+}
+
+PaletteWindows::~PaletteWindows() {
+  for (QPointer<MathForm>& math : ownedMath_) delete math.data();
+}
+
+void PaletteWindows::Show(Palette palette) { Show(palette, true); }
+
+void PaletteWindows::Show(Palette palette, bool activate) {
+  QWidget* form = Loaded(palette);
+  form->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+  form->show();
+  form->raise();
+}
+
+QWidget* PaletteWindows::Loaded(Palette palette) {
+  switch (palette) {
+    case Palette::Symbols:
+      return symbols_ ? symbols_.data() : LoadSymbols();
+    case Palette::Math:
+      return math_ ? math_.data() : LoadMath();
+    case Palette::Custom:
+      return custom_ ? custom_.data() : LoadCustom();
+    case Palette::Commands:
+      break;
+  }
+  return commands_ ? commands_.data() : LoadCommands();
+}
+
+// The main window keeps the keyboard: the user starts by typing a menu name.
+void PaletteWindows::ShowAll() {
+  showAllPending_ = false;
+  for (Palette palette : {Palette::Symbols, Palette::Custom, Palette::Math, Palette::Commands})
+    Show(palette, false);
+  main_->activateWindow();
+}
+
+// The places are computed from the main window's outer size, which the window
+// system tells only once the window is on the screen.
+void PaletteWindows::ShowAllWhenMainWindowAppears() {
+  if (main_->windowHandle() && main_->windowHandle()->isExposed()) {
+    ShowAll();
+    return;
+  }
+  showAllPending_ = true;
+  if (main_->windowHandle()) main_->windowHandle()->installEventFilter(this);
+}
+
+void PaletteWindows::CloseAll() {
+  showAllPending_ = false;
+  for (QWidget* form : std::initializer_list<QWidget*>{commands_, symbols_, custom_, math_})
+    if (form) form->close();
+}
+
+bool PaletteWindows::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == main_) {
+    if (event->type() == QEvent::Close) {
+      CloseAll();
+    } else if (event->type() == QEvent::Show && showAllPending_ && main_->windowHandle()) {
+      main_->windowHandle()->installEventFilter(this);
+    }
+  } else if (event->type() == QEvent::Expose && watched == main_->windowHandle() &&
+             main_->windowHandle()->isExposed()) {
+    watched->removeEventFilter(this);
+    // After the exposure is handled, so the window is fully shown first.
+    if (showAllPending_)
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            if (showAllPending_) ShowAll();
+          },
+          Qt::QueuedConnection);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+// A window not yet framed by the window manager reports no frame; it gets the
+// frame the main window has, which the same window manager drew.
+QSize PaletteWindows::OuterSize(QWidget* window) const {
+  const QRect outer = window->frameGeometry();
+  const QRect inner = window->geometry();
+  if (window == main_ || outer.size() != inner.size()) return outer.size();
+  const QRect mainOuter = main_->frameGeometry();
+  const QRect mainInner = main_->geometry();
+  return inner.size() + (mainOuter.size() - mainInner.size());
+}
+
+template <typename Form>
+Form* PaletteWindows::Adopt(QPointer<Form>& slot, Form* form, QPoint place) {
+  connect(form, &PaletteForm::unloaded, this, [&slot, form] {
+    if (slot == form) slot = nullptr;
+  });
+  form->move(place);
+  // The native window now, so the frame of a window loaded hidden is known
+  // when the next window is placed below it.
+  form->winId();
+  slot = form;
+  return form;
+}
+
+ListForm* PaletteWindows::LoadSymbols() {
+  const QPoint place(OuterSize(main_).width(), 0);
+  return Adopt(symbols_, new ListForm(Palette::Symbols, platform_, folder_, copied_, main_), place);
+}
+
+MathForm* PaletteWindows::LoadMath() {
+  const QPoint place(OuterSize(main_).width(), OuterSize(Loaded(Palette::Symbols)).height());
+  auto* math = new MathForm(platform_, copied_);
+  ownedMath_.erase(std::remove_if(ownedMath_.begin(), ownedMath_.end(),
+                                  [](const QPointer<MathForm>& old) { return old.isNull(); }),
+                   ownedMath_.end());
+  ownedMath_.emplace_back(math);
+  return Adopt(math_, math, place);
+}
+
+CustomForm* PaletteWindows::LoadCustom() {
+  const QPoint place(OuterSize(main_).width(), OuterSize(Loaded(Palette::Symbols)).height() +
+                                                   OuterSize(Loaded(Palette::Math)).height());
+  return Adopt(custom_, new CustomForm(platform_, folder_, copied_, main_), place);
+}
+
+ListForm* PaletteWindows::LoadCommands() {
+  const QPoint place(0, OuterSize(main_).height());
+  return Adopt(commands_, new ListForm(Palette::Commands, platform_, folder_, copied_, main_),
+               place);
+}
+
+}  // namespace corvella

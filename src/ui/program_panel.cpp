@@ -1,0 +1,99 @@
+#include "ui/program_panel.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextDocument>
+#include <utility>
+
+#include "platform/shown_text.h"
+#include "platform/twips.h"
+#include "ui/widgets.h"
+
+namespace corvella {
+
+namespace {
+
+// The program box's two places, in twips.
+constexpr int kProgramTop = 4920;
+constexpr int kProgramHeight = 1125;
+constexpr int kEnlargedTop = 100;
+constexpr int kEnlargedHeight = 5900;
+
+}  // namespace
+
+ProgramPanel::ProgramPanel(ControlTable& table, QObject* parent) : QObject(parent) {
+  // clang-format off
+  programBox_ = table.Add<ByteTextEdit>({.name = "tiprogram", .place = {120, kProgramTop, 8895, kProgramHeight}, .text = kNoMenuEntered,
+      .tip = "May be directly edited by user.  However, manual changes are not saved! Click to enlarge!", .font = Font::Calc});
+  copyButton_ = table.Add<QPushButton>({.name = "CopyClipboardCmd", .place = {2160, 6120, 1455, 255}, .text = "Copy to Clipboard",
+      .tip = "Copies program to clipboard.  Then, 1. Open TI-Link 2. Clear TI-Link Program Area 3. Paste program from clipboard "});
+  QWidget* strip = table.parent();
+  table.AddMember(formOptions_, 0, strip, {.name = "ProgramOption", .place = {4320, 6120, 1335, 255}, .text = "Tavlo Toolbar", .tip = "Toolbar to be used within Tavlo 3.0", .back = kLightYellow});
+  table.AddMember(formOptions_, 1, strip, {.name = "ProgramOption", .place = {5760, 6120, 1335, 255}, .text = "Std Toolbar", .tip = "Makes Standard TI Toolbar", .back = kLightYellow});
+  table.AddMember(formOptions_, 2, strip, {.name = "ProgramOption", .place = {7200, 6120, 1815, 255}, .text = "EQW Toolbar",
+      .tip = "Makes Toolbar to be used directly within EQW - eqwprgm1 - eqwprgm9", .back = kLightYellow});
+  // clang-format on
+  programBytes_ = kNoMenuEntered;
+  // The program text is one long line; it wraps wherever the box ends.
+  programBox_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  programBox_->viewport()->installEventFilter(this);
+  formOptions_(0)->setChecked(true);
+
+  // Told when an option becomes selected; a click on the selected one
+  // changes nothing and keeps hand edits in the program box.
+  for (int i = 0; i <= 2; ++i)
+    connect(formOptions_(i), &QRadioButton::toggled, this, [this](bool selected) {
+      if (selected) emit formChosen();
+    });
+}
+
+ProgramForm ProgramPanel::SelectedForm() const {
+  if (formOptions_(1)->isChecked()) return ProgramForm::Standard;
+  if (formOptions_(2)->isChecked()) return ProgramForm::Eqw;
+  return ProgramForm::Matrix;
+}
+
+void ProgramPanel::ShowProgram(const std::string& bytes) {
+  programBytes_ = bytes;
+  programBox_->setPlainText(BytesToText(bytes));
+  programBox_->document()->setModified(false);
+}
+
+std::string ProgramPanel::ProgramBytes() const {
+  const QTextDocument* text = programBox_->document();
+  if (!text->isModified()) return programBytes_;
+  QString raw = text->toRawText();
+  raw.replace(QChar::ParagraphSeparator, u'\n');
+  raw.replace(QChar::LineSeparator, u'\n');
+  return TextToBytes(raw);
+}
+
+void ProgramPanel::ToggleSize() {
+  QRect place = programBox_->geometry();
+  if (place.height() != Px(kProgramHeight)) {
+    place.moveTop(Px(kProgramTop));
+    place.setHeight(Px(kProgramHeight));
+  } else {
+    place.moveTop(Px(kEnlargedTop));
+    place.setHeight(Px(kEnlargedHeight));
+  }
+  programBox_->setGeometry(place);
+}
+
+bool ProgramPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == programBox_->viewport()) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+      // The second click of a double click is not another click.
+      skipRelease_ = true;
+    } else if (event->type() == QEvent::MouseButtonRelease &&
+               static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+               !std::exchange(skipRelease_, false)) {
+      emit boxClicked();
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace corvella

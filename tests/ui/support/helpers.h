@@ -1,0 +1,73 @@
+#pragma once
+
+// Small helpers the window tests share: places in twips, files in the test's
+// folder, the rows of a list view and clicks on them, and controls found by
+// their control names.
+
+#include <QAbstractItemView>
+#include <QRect>
+#include <QStringList>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace corvella::test {
+
+// A place given in twips as the window's pixels, 15 twips to a pixel.
+inline QRect Twips(int left, int top, int width, int height) {
+  return QRect(qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0),
+               qRound(height / 15.0));
+}
+
+inline std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The shown text of every row, first to last.
+inline QStringList Texts(const QAbstractItemView* list) {
+  QStringList texts;
+  for (int row = 0; row < list->model()->rowCount(); ++row)
+    texts << list->model()->index(row, 0).data().toString();
+  return texts;
+}
+
+inline int RowCount(const QAbstractItemView* list) { return list->model()->rowCount(); }
+
+inline QString RowTip(const QAbstractItemView* list, int row) {
+  return list->model()->index(row, 0).data(Qt::ToolTipRole).toString();
+}
+
+inline QRect RowRect(const QAbstractItemView* list, int row) {
+  return list->visualRect(list->model()->index(row, 0));
+}
+
+// Clicks the middle of a row, scrolled into view first.
+inline void ClickRow(QAbstractItemView* list, int row) {
+  const QModelIndex index = list->model()->index(row, 0);
+  QVERIFY(index.isValid());
+  list->scrollTo(index);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+}
+
+// A control of the window by its control name; the test stops when none has it.
+template <typename T>
+T* Child(const QObject* root, const QString& name) {
+  T* control = root->findChild<T*>(name);
+  if (!control) qFatal("no control %s", qPrintable(name));
+  return control;
+}
+
+}  // namespace corvella::test

@@ -1,0 +1,37 @@
+#include "support/window_test.h"
+
+#include <QTest>
+
+#include "support/gui_driver.h"
+#include "support/helpers.h"
+
+namespace corvella::test {
+
+void WindowTest::init() {
+  folder_ = std::make_unique<QTemporaryDir>();
+  platform_ = std::make_unique<FakePlatform>();
+  Prepare();
+  if (startAtInit_) Start();
+}
+
+void WindowTest::cleanup() {
+  controls_.reset();
+  form_.reset();
+  platform_.reset();
+  folder_.reset();
+}
+
+void WindowTest::StartIn(const std::filesystem::path& folder, int screenTwips) {
+  platform_->screenHeightTwips = screenTwips;
+  form_ = std::make_unique<MainForm>(*platform_, folder);
+  controls_ = std::make_unique<MainFormControls>(*form_);
+  QVERIFY(ShowActive(form_.get()));
+}
+
+void WindowTest::Write(const std::string& name, const std::string& bytes) const {
+  WriteFile(Folder() / name, bytes);
+}
+
+std::string WindowTest::Read(const std::string& name) const { return ReadFile(Folder() / name); }
+
+}  // namespace corvella::test
