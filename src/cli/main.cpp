@@ -11,6 +11,7 @@
 #include "model/program_builder.h"
 #include "storage/file_io.h"
 #include "storage/menu_bar_file.h"
+#include "version.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ constexpr const char* kUsage =
     "  --form matrix   the Tavlo toolbar (string matrix for convlib); the default\n"
     "  --form std      the standard Custom ... EndCustm menu\n"
     "  --form eqw      the EQW toolbar with labels\n"
-    "  --help          show this text\n";
+    "  --help          show this text\n"
+    "  --version       show the version\n";
 
 std::optional<corvella::ProgramForm> ParseForm(const std::string& name) {
   if (name == "matrix") return corvella::ProgramForm::Matrix;
@@ -46,6 +48,10 @@ int main(int argc, char** argv) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
+      return 0;
+    }
+    if (arg == "--version") {
+      std::cout << "corvella-build " << corvella::kVersion << "\n";
       return 0;
     }
     if (arg == "--form" || arg.rfind("--form=", 0) == 0) {
