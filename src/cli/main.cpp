@@ -16,6 +16,7 @@
 #include "model/quoted_texts.h"
 #include "storage/file_io.h"
 #include "storage/menu_bar_file.h"
+#include "version.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ constexpr const char* kUsage =
     "  --save OUT.dat  where --import writes the menu bar; an existing file is\n"
     "                  replaced only once the new one is complete\n"
     "  --help          show this text\n"
+    "  --version       show the version\n"
     "\n"
     "An export is refused, and no file is written, when a text of the menu bar\n"
     "that the form carries holds a double quote, when the program holds a\n"
@@ -107,6 +109,10 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
+      return 0;
+    }
+    if (arg == "--version") {
+      std::cout << "corvella-build " << corvella::kVersion << "\n";
       return 0;
     }
     // An option with a value, as "--opt VALUE" or "--opt=VALUE".

@@ -12,15 +12,6 @@ std::string Cut(std::string_view text, std::size_t limit) {
 
 }  // namespace
 
-bool MenuRecord::IsEmpty() const {
-  if (!Title.empty()) return false;
-  for (const auto& item : items_)
-    if (!item.empty()) return false;
-  for (const auto& d : descriptions_)
-    if (!d.empty()) return false;
-  return true;
-}
-
 void Page::SetTitle(std::string_view text) { title_ = Cut(text, kTitleMaxLength); }
 
 void Page::SetItem(int k, std::string_view text) { items_[k - 1] = Cut(text, kItemMaxLength); }

@@ -33,7 +33,6 @@ class MenuRecord {
   std::string& Description(int e, int n) { return descriptions_[Index(e, n)]; }
   const std::string& Description(int e, int n) const { return descriptions_[Index(e, n)]; }
 
-  bool IsEmpty() const;
   bool operator==(const MenuRecord&) const = default;
 
  private:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "sample_bars.h"
 
@@ -12,6 +13,26 @@ namespace {
 
 using testing_bars::BarOf;
 using testing_bars::FillMenu;
+using testing_bars::IsEmpty;
+
+// The tests' emptiness check must see every text of a menu, or a test that
+// expects an emptied menu would pass over one left half full.
+TEST(MenuRecordEmpty, OneTextAnywhereMakesAMenuNonEmpty) {
+  EXPECT_TRUE(IsEmpty(MenuRecord{}));
+  const std::pair<const char*, void (*)(MenuRecord&)> only[] = {
+      {"title", [](MenuRecord& m) { m.Title = "t"; }},
+      {"entry 1", [](MenuRecord& m) { m.Item(1) = "e"; }},
+      {"entry 10", [](MenuRecord& m) { m.Item(10) = "e"; }},
+      {"entry 12", [](MenuRecord& m) { m.Item(12) = "e"; }},
+      {"description 1 of entry 1", [](MenuRecord& m) { m.Description(1, 1) = "d"; }},
+      {"description 8 of entry 10", [](MenuRecord& m) { m.Description(10, 8) = "d"; }},
+  };
+  for (const auto& [what, fill] : only) {
+    MenuRecord menu;
+    fill(menu);
+    EXPECT_FALSE(IsEmpty(menu)) << "a menu holding only its " << what;
+  }
+}
 
 TEST(MenuBarDocument, NewMenuBarResetsButKeepsScratchPlaces) {
   MenuBar bar = BarOf(8);
@@ -24,7 +45,7 @@ TEST(MenuBarDocument, NewMenuBarResetsButKeepsScratchPlaces) {
   EXPECT_EQ(bar.MenuCount, 0);
   EXPECT_EQ(bar.CurrentMenu, 1);
   EXPECT_EQ(bar.CurrentItem, 1);
-  for (int p = 1; p <= 8; ++p) EXPECT_TRUE(bar.Menus(p).IsEmpty()) << p;
+  for (int p = 1; p <= 8; ++p) EXPECT_TRUE(IsEmpty(bar.Menus(p))) << p;
   EXPECT_EQ(bar.Menus(9).Title, "scratch");
   EXPECT_EQ(bar.SwapRecord.Item(3), "swap");
   EXPECT_EQ(bar.Page.Title(), "");

@@ -12,6 +12,7 @@ namespace {
 
 using testing_bars::BarOf;
 using testing_bars::FillMenu;
+using testing_bars::IsEmpty;
 
 std::vector<std::string> Titles(const MenuBar& bar) {
   std::vector<std::string> titles;
@@ -94,7 +95,7 @@ TEST(DeleteMenu, ShiftsTheRestDownAndEmptiesTheLast) {
   EXPECT_TRUE(bar.DeleteCurrentMenu());
   EXPECT_EQ(Titles(bar), (std::vector<std::string>{"M1", "M3", "M4"}));
   EXPECT_EQ(bar.Menus(2), former3);
-  EXPECT_TRUE(bar.Menus(4).IsEmpty());
+  EXPECT_TRUE(IsEmpty(bar.Menus(4)));
   EXPECT_EQ(bar.CurrentMenu, 1);
   EXPECT_EQ(bar.CurrentItem, 1);
 }
@@ -105,7 +106,7 @@ TEST(DeleteMenu, WithEightMenusEmptiesPlaceEightAndLeavesPlaceNine) {
   bar.CurrentMenu = 8;
   EXPECT_TRUE(bar.DeleteCurrentMenu());
   EXPECT_EQ(bar.MenuCount, 7);
-  EXPECT_TRUE(bar.Menus(8).IsEmpty());
+  EXPECT_TRUE(IsEmpty(bar.Menus(8)));
   EXPECT_EQ(bar.Menus(9).Title, "scratch");
 }
 
@@ -150,7 +151,7 @@ TEST_F(NineMenus, DeleteShiftsMenuNineDownAndEmptiesPlaceNine) {
   EXPECT_EQ(Titles(bar),
             (std::vector<std::string>{"M1", "M2", "M4", "M5", "M6", "M7", "M8", "M9"}));
   EXPECT_EQ(bar.Menus(8).Description(10, 8), "M9-10.8");
-  EXPECT_TRUE(bar.Menus(9).IsEmpty());
+  EXPECT_TRUE(IsEmpty(bar.Menus(9)));
 }
 
 }  // namespace

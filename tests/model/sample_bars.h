@@ -19,6 +19,9 @@ inline void FillMenu(MenuBar& bar, int p, const std::string& name) {
   }
 }
 
+// Whether the menu holds no text at all: no title, entry or description.
+inline bool IsEmpty(const MenuRecord& menu) { return menu == MenuRecord{}; }
+
 inline MenuBar BarOf(int count) {
   MenuBar bar;
   bar.NewMenuBar();

@@ -125,11 +125,12 @@ TEST(MenuBarFile, FailedSaveKeepsTheOldFile) {
   folder.Write("keep.dat", "old bytes");
   // A folder path that is a plain file cannot take a new file, even for root.
   folder.Write("notafolder", "");
-  std::string file_name;
+  std::string file_name = "before.dat";
   Result result = SaveMenu2Disk(folder.path() / "notafolder", "keep", TwoMenus(), file_name);
   EXPECT_FALSE(result.ok());
   EXPECT_NE(result.error.find("keep.dat"), std::string::npos);
   EXPECT_EQ(folder.Read("keep.dat"), "old bytes");
+  EXPECT_EQ(file_name, "before.dat");  // the bar was not saved under the new name
 }
 
 // A write that fails part-way (here a file-size limit) must leave the old
@@ -144,14 +145,14 @@ TEST(MenuBarFile, WriteFailingPartWayKeepsTheOldFileAndLeavesNoTemporary) {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{100, 100};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    std::string file_name;
+    std::string file_name = "before.dat";
     Result result = SaveMenu2Disk(folder.path(), "keep", TwoMenus(), file_name);
-    ::_exit(result.ok() ? 1 : 0);
+    ::_exit(result.ok() ? 1 : file_name != "before.dat" ? 2 : 0);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the save should have reported a failure";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save reported success; 2: the file name changed";
   EXPECT_EQ(folder.Read("keep.dat"), "old bytes");
   EXPECT_EQ(folder.FileCount(), 1u);
 }
@@ -178,9 +179,16 @@ TEST(MenuBarFile, DeleteRemovesTheFileAndReportsAFileThatVanished) {
   EXPECT_FALSE(DeleteFileIn(folder.path(), "../x").ok());
 }
 
-TEST(MenuBarLoad, MissingFileLoadsNothing) {
+// The load empties the count itself: a file that vanished since the list was
+// read leaves no menus counted, whatever the bar held before.
+TEST(MenuBarLoad, MissingFileLeavesNoMenusCounted) {
   TempFolder folder;
   EXPECT_EQ(Load(folder, "gone.dat").MenuCount, 0);
+  MenuBar bar = TwoMenus();
+  std::string file_name;
+  GetFromDisk(folder.path(), "gone.dat", bar, file_name);
+  EXPECT_EQ(bar.MenuCount, 0);
+  EXPECT_EQ(file_name, "gone.dat");
 }
 
 TEST(MenuBarLoad, TwelveMenusLoadNine) {

@@ -22,12 +22,15 @@ using Rows = std::vector<std::string>;
 using testing_files::FileSizeLimit;
 using testing_files::TempFolder;
 
+// Texts equal but for case are ordered by their first differing byte, also
+// when a later difference points the other way ("Ab" < "aB").
 TEST(ListOrder, OrdersPairsAsAUserExpects) {
   const std::vector<std::pair<std::string, std::string>> less = {
       {"abs(", "ClrIO"}, {"ClrIO", "Disp"}, {"ABC", "Abc"},   {"Abc", "abc"},     {"", "a"},
       {"ab", "abc"},     {"AB", "abc"},     {"9", "A"},       {"_x", "a"},        {"[", "a"},
       {"z", "\x80"},     {"Zeta", "\x80"},  {"\x80", "\xFF"}, {"\x7F", "\x80"},   {"a\xFF", "b"},
       {"Ab", "aC"},      {"aB", "Ab\x01"},  {"x", "x\x00"s},  {"A\xC0", "a\xC0"}, {"\xC0", "\xE0"},
+      {"Ab", "aB"},      {"xAb", "xaB"},    {"aBc", "abC"},
   };
   for (const auto& [a, b] : less) {
     EXPECT_TRUE(ListLess(a, b)) << a << " < " << b;

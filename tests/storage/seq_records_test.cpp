@@ -66,6 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FieldCase{"unquoted", "x, y\r\n", {"x", "y"}},
         FieldCase{"unquoted_trailing_blanks", "ClrHome ,ClrIO\r\n", {"ClrHome", "ClrIO"}},
+        // A tab is a blank: skipped before a field, dropped after an unquoted one.
+        FieldCase{"tabs_around_unquoted", "\tx\t,\t y \t\r\n", {"x", "y"}},
+        FieldCase{"tab_before_quoted", "\t\"a\",\t\"\tb\"\r\n", {"a", "\tb"}},
         FieldCase{"quoted_keeps_commas", "\"Disp x,y\"\r\n", {"Disp x,y"}},
         FieldCase{"crosses_lines", "\"a\"\r\n\"b\",\"c\"\r\n", {"a", "b", "c"}},
         FieldCase{"empty_line", "\r\n\"a\"\r\n", {"", "a"}},

@@ -426,7 +426,7 @@ void EditMenusPageTest::deletingAMenuShowsMenuOne() {
   QCOMPARE(Texts(page().MoveItem), QStringList({"a1", "", "", "", "", "", "", "", "", ""}));
   QCOMPARE(RedBox(page().MoveMenu), 1);
   QCOMPARE(RedBox(page().MoveItem), 1);
-  QVERIFY(doc().Menus(4).IsEmpty());
+  QVERIFY(doc().Menus(4) == MenuRecord{});
 
   // Deleting every menu leaves a bar with nothing to click.
   for (int i = 0; i < 4; ++i) test::Click(page().Delete_Current_Menu);

@@ -530,7 +530,7 @@ void MainFormEditingTest::resetClearsTheBar() {
   QCOMPARE(doc().MenuCount, 0);
   QCOMPARE(doc().CurrentMenu, 1);
   QCOMPARE(doc().CurrentItem, 1);
-  for (int p = 1; p <= 8; ++p) QVERIFY(doc().Menus(p).IsEmpty());
+  for (int p = 1; p <= 8; ++p) QVERIFY(doc().Menus(p) == MenuRecord{});
   QCOMPARE(ui().Title->text(), QString());
   for (int k = 1; k <= 10; ++k) QCOMPARE(ui().Item(k)->text(), QString());
   for (int n = 1; n <= 8; ++n) QCOMPARE(ui().Description(n)->text(), QString());
