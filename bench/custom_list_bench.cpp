@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "model/list_order.h"
 #include "ratio_report.h"
-#include "storage/list_order.h"
 #include "storage/palette_lists.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "model/list_order.h"
 #include "ratio_report.h"
-#include "storage/list_order.h"
 #include "storage/master_library.h"
 #include "storage/palette_lists.h"
 
@@ -126,7 +126,6 @@ void LoadCommands(benchmark::State& state) {
   const Files& files = TheFiles();
   std::vector<std::string> rows;
   for (auto _ : state) {
-    rows.clear();
     corvella::GetCommandsFromDisk(files.folder(), rows);
     benchmark::DoNotOptimize(rows.data());
   }

@@ -55,12 +55,10 @@ Result SaveMenu2Disk(const std::filesystem::path& folder, const std::string& fil
   // Without a name the file would be the hidden ".dat", listed without a name.
   if (fileNameTxt.empty())
     return Result::Fail("Could not save: the file needs a name. Type one into File Name.");
-  std::string name = fileNameTxt + kMenuBarExtension;
+  const std::string name = fileNameTxt + kMenuBarExtension;
   // The field's text is used as it stands, but it may not name a place outside the folder.
-  if (fileNameTxt.find_first_of(std::string("/\\\0", 3)) != std::string::npos ||
-      fileNameTxt == "." || fileNameTxt == "..")
-    return Result::Fail("Could not save \"" + name +
-                        "\": a file name may not contain / or \\ or be . or ..");
+  if (const std::string why = CheckPlainName(fileNameTxt); !why.empty())
+    return Result::Fail("Could not save \"" + name + "\": " + why + ".");
   Result result = WriteFileReplacing(folder, name, MenuBarFileText(bar));
   if (result.ok()) fileName = name;
   return result;
@@ -76,9 +74,5 @@ void GetFromDisk(const std::filesystem::path& folder, const std::string& current
 }
 
 std::string BaseName(const std::string& file) { return file.substr(0, file.find('.')); }
-
-std::vector<std::string> ListMenuBarFiles(const std::filesystem::path& folder) {
-  return ListFilesEndingWith(folder, kMenuBarExtension);
-}
 
 }  // namespace corvella

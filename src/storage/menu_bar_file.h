@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "model/menu_bar.h"
 #include "storage/file_io.h"
@@ -35,7 +34,5 @@ void GetFromDisk(const std::filesystem::path& folder, const std::string& current
 
 // The text before the first ".".
 std::string BaseName(const std::string& file);
-
-std::vector<std::string> ListMenuBarFiles(const std::filesystem::path& folder);
 
 }  // namespace corvella

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "storage/list_order.h"
+#include "model/list_order.h"
 #include "storage/seq_records.h"
 
 namespace corvella {
@@ -47,6 +47,7 @@ void GetSymbolsFromDisk(const std::filesystem::path& folder, std::vector<std::st
 }
 
 void GetCommandsFromDisk(const std::filesystem::path& folder, std::vector<std::string>& rows) {
+  rows.clear();
   AddFields(FileOrNothing(folder, kCommandsFile), rows);
 }
 

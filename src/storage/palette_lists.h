@@ -31,7 +31,7 @@ void AddFields(std::string_view bytes, std::vector<std::string>& rows);
 
 // Empties the rows, then adds the lines of symbols.txt in file order.
 void GetSymbolsFromDisk(const std::filesystem::path& folder, std::vector<std::string>& rows);
-// Adds the fields of commands.txt in file order to the rows already there.
+// Empties the rows, then adds the fields of commands.txt in file order.
 void GetCommandsFromDisk(const std::filesystem::path& folder, std::vector<std::string>& rows);
 // Empties the rows, then adds the lines of custom.txt, sorted into list order.
 void GetCustomFromDisk(const std::filesystem::path& folder, std::vector<std::string>& rows);

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "storage/list_order.h"
+#include "model/list_order.h"
 #include "storage/master_library.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "storage/list_order.h"
+#include "model/list_order.h"
 #include "storage/palette_lists.h"
 
 namespace {

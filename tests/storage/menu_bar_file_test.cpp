@@ -86,7 +86,8 @@ TEST(MenuBarFile, EmptyNameIsRefusedWhileAnOldDotDatStillLoads) {
 
   ASSERT_TRUE(SaveMenu2Disk(folder.path(), "x", TwoMenus(), file_name).ok());
   std::filesystem::rename(folder.path() / "x.dat", folder.path() / ".dat");
-  EXPECT_EQ(ListMenuBarFiles(folder.path()), std::vector<std::string>{".dat"});
+  EXPECT_EQ(ListFilesEndingWith(folder.path(), kMenuBarExtension),
+            std::vector<std::string>{".dat"});
   EXPECT_EQ(BaseName(".dat"), "");
   EXPECT_EQ(Load(folder, ".dat").Menus(2), TwoMenus().Menus(2));
 }
@@ -103,7 +104,8 @@ TEST(MenuBarFile, ListsOnlyDatFilesSorted) {
   for (const char* name : {"b.dat", "a.dat", "master.txt", "c.dat.bak", "x.DAT"})
     folder.Write(name, "");
   std::filesystem::create_directory(folder.path() / "dir.dat");
-  EXPECT_EQ(ListMenuBarFiles(folder.path()), (std::vector<std::string>{"a.dat", "b.dat"}));
+  EXPECT_EQ(ListFilesEndingWith(folder.path(), kMenuBarExtension),
+            (std::vector<std::string>{"a.dat", "b.dat"}));
 }
 
 TEST(MenuBarFile, RefusesNamesThatLeaveTheFolder) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "file_size_limit.h"
-#include "storage/list_order.h"
+#include "model/list_order.h"
 #include "temp_folder.h"
 
 namespace corvella {
@@ -133,20 +133,15 @@ std::string Lines(const Rows& rows) {
   return bytes;
 }
 
-Rows With(Rows head, const Rows& tail) {
-  head.insert(head.end(), tail.begin(), tail.end());
-  return head;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Files, ListLoad,
     ::testing::Values(
-        // Symbols and custom lists are emptied first, commands are not.
+        // Every loader empties its list first.
         ListCase{"SymbolsMissing", Loader::Symbols, std::nullopt, {}},
-        ListCase{"CommandsMissing", Loader::Commands, std::nullopt, {"old"}},
+        ListCase{"CommandsMissing", Loader::Commands, std::nullopt, {}},
         ListCase{"CustomMissing", Loader::Custom, std::nullopt, {}},
         ListCase{"SymbolsEmptyFile", Loader::Symbols, "", {}},
-        ListCase{"CommandsEmptyFile", Loader::Commands, "", {"old"}},
+        ListCase{"CommandsEmptyFile", Loader::Commands, "", {}},
         ListCase{"CustomEmptyFile", Loader::Custom, "", {}},
         // Lines keep file order for symbols and are sorted for the custom list.
         ListCase{"SymbolsThreeLines", Loader::Symbols, "!\r\n\"\r\n#\r\n", {"!", "\"", "#"}},
@@ -163,20 +158,19 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"SymbolsMixedLineEnds", Loader::Symbols, "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
         ListCase{"SymbolsEmptyLinesAreRows", Loader::Symbols, "a\r\n\r\nb\r\n", {"a", "", "b"}},
         ListCase{"CustomKeepsDuplicates", Loader::Custom, "a\r\na\r\n", {"a", "a"}},
-        // Commands: one row per field, added after the rows already there.
+        // Commands: one row per field.
         ListCase{"CommandsFields",
                  Loader::Commands,
                  "ClrHome,ClrIO\r\n\"Disp x,y\"\r\n",
-                 {"old", "ClrHome", "ClrIO", "Disp x,y"}},
-        ListCase{"CommandsBlankBeforeField", Loader::Commands, "x, y\r\n", {"old", "x", "y"}},
-        ListCase{"CommandsLinuxLineEnds", Loader::Commands, "a,b\nc\n", {"old", "a", "b", "c"}},
+                 {"ClrHome", "ClrIO", "Disp x,y"}},
+        ListCase{"CommandsBlankBeforeField", Loader::Commands, "x, y\r\n", {"x", "y"}},
+        ListCase{"CommandsLinuxLineEnds", Loader::Commands, "a,b\nc\n", {"a", "b", "c"}},
         // Runs of 1000 rows: loads end alike on, before and after a run's end.
         ListCase{"SymbolsThousand", Loader::Symbols, Lines(Numbered(1000)), Numbered(1000)},
         ListCase{"SymbolsThousandAndOne", Loader::Symbols, Lines(Numbered(1001)), Numbered(1001)},
         ListCase{"CustomTwoAndAHalfThousand", Loader::Custom, Lines(Numbered(2500)),
                  Numbered(2500)},
-        ListCase{"CommandsTwoThousand", Loader::Commands, Lines(Numbered(2000)),
-                 With({"old"}, Numbered(2000))}),
+        ListCase{"CommandsTwoThousand", Loader::Commands, Lines(Numbered(2000)), Numbered(2000)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CustomList, AddSortsInAndRewritesTheFile) {
