@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
@@ -25,6 +28,10 @@ void QtPlatform::PutClipboardText(const std::string& bytes) {
   data->setText(BytesToText(bytes));
   data->setData(kWindows1252Mime, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   QGuiApplication::clipboard()->setMimeData(data);
+}
+
+std::string QtPlatform::ClipboardText() {
+  return QGuiApplication::clipboard()->text().toStdString();
 }
 
 std::vector<std::string> QtPlatform::ListFiles(const std::filesystem::path& folder,
@@ -72,6 +79,33 @@ int QtPlatform::Ask(const std::string& question, const std::vector<std::string>&
   for (std::size_t i = 0; i < pushButtons.size(); ++i)
     if (box.clickedButton() == pushButtons[i]) return static_cast<int>(i);
   return escapeButton;
+}
+
+// The proposed name stands in the dialog's name field; a name typed without
+// an extension gets the proposed one, and Qt asks before replacing a file.
+std::string QtPlatform::ChooseSaveFile(const std::string& caption,
+                                       const std::filesystem::path& proposed,
+                                       const std::string& filters) {
+  const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(proposed.string())));
+  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(caption));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(QString::fromStdString(filters).split(QStringLiteral(";;")));
+  dialog.setDirectory(info.absolutePath());
+  dialog.setDefaultSuffix(info.suffix());
+  dialog.selectFile(info.fileName());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+}
+
+std::string QtPlatform::ChooseOpenFile(const std::string& caption,
+                                       const std::filesystem::path& folder,
+                                       const std::string& filters) {
+  const QString chosen =
+      QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(caption),
+                                   QFile::decodeName(QByteArray::fromStdString(folder.string())),
+                                   QString::fromStdString(filters));
+  return QFile::encodeName(chosen).toStdString();
 }
 
 // Leaving the event loop ends the program without another handler running,

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
@@ -36,7 +37,10 @@ constexpr int kStatusMillis = 4000;
 }  // namespace
 
 MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWidget* parent)
-    : QMainWindow(parent), platform_(platform), workingFolder_(std::move(workingFolder)) {
+    : QMainWindow(parent),
+      platform_(platform),
+      workingFolder_(std::move(workingFolder)),
+      programFolder_(workingFolder_) {
   setWindowTitle("Corvella Version 2.0 beta");
   auto* client = new QWidget(this);
   client->setObjectName("MainFormClient");
@@ -92,6 +96,12 @@ void MainForm::CreateActions() {
       AddCommand("NewMenubar", "New Menu Bar - Deletes Current Bar", &MainForm::NewMenuBar);
   copyAction_ =
       AddCommand("clipboardmenubar", "Copy to Clipboard", &MainForm::CopyProgramToClipboard);
+  exportAction_ =
+      AddCommand("exportmenubar", "Export Program File\u2026", &MainForm::ExportProgram);
+  exportAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+  importAction_ = AddCommand("importmenubar", "Import Program\u2026", &MainForm::ImportProgram);
+  importClipboardAction_ =
+      AddCommand("importclipboardmenubar", "Import from Clipboard", &MainForm::ImportFromClipboard);
   aboutAction_ = AddCommand("aboutmenu", "about", &MainForm::ShowAbout);
   // Commands with a button only.
   descriptionAction_ = AddCommand("", "Description", &MainForm::ShowDescriptionPanel);
@@ -215,8 +225,9 @@ void MainForm::StoreAndRebuildIfNamed() {
 }
 
 void MainForm::EnableMenuEntries(bool enabled) {
-  for (QAction* entry : {nextAction_, previousAction_, editMenusAction_, copyAction_, newBarAction_,
-                         aboutAction_, saveAction_, loadAction_, exitAction_})
+  for (QAction* entry :
+       {nextAction_, previousAction_, editMenusAction_, copyAction_, exportAction_, importAction_,
+        importClipboardAction_, newBarAction_, aboutAction_, saveAction_, loadAction_, exitAction_})
     entry->setEnabled(enabled);
 }
 
