@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
@@ -135,6 +136,11 @@ void MainForm::ConnectParts() {
   connect(programPanel_, &ProgramPanel::boxClicked, this,
           [this] { Run(&MainForm::ToggleProgramBox); });
   aboutText_->viewport()->installEventFilter(this);
+  // Text boxes claim Ctrl+E for the end of the line on X11; the window's own
+  // shortcut comes first, also while a field is being typed.
+  for (QWidget* control : centralWidget()->findChildren<QWidget*>())
+    if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control))
+      control->installEventFilter(this);
 
   connect(loadPanel_, &LoadPanel::picked, this,
           [this](const std::string& name) { currentFile_ = name; });
@@ -165,8 +171,13 @@ void MainForm::EndFieldEditing() {
   focused->setFocus(Qt::OtherFocusReason);
 }
 
-// A click on the about text returns to the descriptions.
+// The export shortcut is kept from the text boxes; a click on the about text
+// returns to the descriptions.
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+  // Left unaccepted, so the shortcut runs.
+  if (event->type() == QEvent::ShortcutOverride && exportAction_->isEnabled() &&
+      QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == exportAction_->shortcut())
+    return true;
   if (watched == aboutText_->viewport() && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
     Run(&MainForm::ShowDescriptionPanel);
