@@ -3,7 +3,9 @@
 
 #include <QLineEdit>
 #include <QLocale>
+#include <cstdint>
 #include <optional>
+#include <system_error>
 
 #include "calculator/calculator_names.h"
 #include "calculator/program_file.h"
@@ -19,6 +21,9 @@ namespace corvella {
 namespace {
 
 constexpr const char* kRefusedExport = "The program cannot be exported. ";
+// Far beyond any program file (65,520 bytes at most) or program text: a file
+// picked by mistake is refused before it is read whole.
+constexpr std::uintmax_t kMaxImportBytes = 4 << 20;
 // Both cases of each extension: the file dialog matches names case by case.
 constexpr const char* kImportFilters =
     "Calculator programs and texts (*.89p *.9xp *.v2p *.txt *.89P *.9XP *.V2P *.TXT);;"
@@ -126,6 +131,14 @@ void MainForm::ImportProgram() {
   if (path.empty()) return;
   const std::filesystem::path file(path);
   const QString shown = ShownFileName(file.filename().string());
+  std::error_code sizeError;
+  const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+  if (!sizeError && size > kMaxImportBytes) {
+    platform_.ShowMessage("\"" + shown.toStdString() +
+                          "\" was not imported. It is far too large to be a calculator program "
+                          "or a program's text.");
+    return;
+  }
   const ImportedProgram imported = ImportFromFile(file);
   if (!imported.ok()) {
     platform_.ShowMessage("\"" + shown.toStdString() + "\" was not imported. " + imported.error);

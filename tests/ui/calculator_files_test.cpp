@@ -685,6 +685,8 @@ void CalculatorFilesTest::importRefusalsLeaveTheDocument_data() {
       << "disp.txt" << true << QByteArray("():Prgm:Disp 1:EndPrgm") << "not a menu bar";
   QTest::newRow("text that is no program")
       << "notes.txt" << true << QByteArray("hello") << "not a calculator program";
+  QTest::newRow("a file far too large")
+      << "video.89p" << true << QByteArray("**TI89**").append(5 << 20, '\0') << "far too large";
   QTest::newRow("file gone before it was read")
       << "gone.89p" << false << QByteArray() << "Could not read";
   QTest::newRow("clipboard without text") << "" << true << QByteArray() << "holds no text";
