@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -17,6 +18,31 @@
 #include "platform/twips.h"
 
 namespace corvella {
+
+namespace {
+
+// The window a dialog stands over: the active one, or, while the activation
+// of a window is still on its way (right after another dialog closed), the
+// main window.
+QWidget* DialogParent() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (qobject_cast<QMainWindow*>(window) && window->isVisible()) return window;
+  return nullptr;
+}
+
+// Runs a modal dialog over that window, then gives the window the keyboard
+// back: without a window manager the focus would stay with the screen's root
+// window once the dialog is gone.
+template <typename Modal>
+auto OverActiveWindow(Modal modal) {
+  QWidget* window = DialogParent();
+  auto result = modal(window);
+  if (window) window->activateWindow();
+  return result;
+}
+
+}  // namespace
 
 void QtPlatform::ClearClipboard() { QGuiApplication::clipboard()->clear(); }
 
@@ -57,15 +83,15 @@ QFont QtPlatform::InterfaceFont(double points, bool bold) const {
 }
 
 void QtPlatform::ShowMessage(const std::string& text) {
-  QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Corvella"),
-                       QString::fromStdString(text));
+  OverActiveWindow([&](QWidget* window) {
+    return QMessageBox::warning(window, QStringLiteral("Corvella"), QString::fromStdString(text));
+  });
 }
 
 int QtPlatform::Ask(const std::string& question, const std::vector<std::string>& buttons,
                     int defaultButton, int escapeButton) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Corvella"),
-                  QString::fromStdString(question), QMessageBox::NoButton,
-                  QApplication::activeWindow());
+                  QString::fromStdString(question), QMessageBox::NoButton, DialogParent());
   std::vector<QPushButton*> pushButtons;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const bool escape = static_cast<int>(i) == escapeButton;
@@ -75,7 +101,7 @@ int QtPlatform::Ask(const std::string& question, const std::vector<std::string>&
   }
   box.setDefaultButton(pushButtons.at(static_cast<std::size_t>(defaultButton)));
   box.setEscapeButton(pushButtons.at(static_cast<std::size_t>(escapeButton)));
-  box.exec();
+  OverActiveWindow([&box](QWidget*) { return box.exec(); });
   for (std::size_t i = 0; i < pushButtons.size(); ++i)
     if (box.clickedButton() == pushButtons[i]) return static_cast<int>(i);
   return escapeButton;
@@ -87,24 +113,27 @@ std::string QtPlatform::ChooseSaveFile(const std::string& caption,
                                        const std::filesystem::path& proposed,
                                        const std::string& filters) {
   const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(proposed.string())));
-  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(caption));
+  QFileDialog dialog(DialogParent(), QString::fromStdString(caption));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilters(QString::fromStdString(filters).split(QStringLiteral(";;")));
   dialog.setDirectory(info.absolutePath());
   dialog.setDefaultSuffix(info.suffix());
   dialog.selectFile(info.fileName());
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  const int answer = OverActiveWindow([&dialog](QWidget*) { return dialog.exec(); });
+  if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
 }
 
 std::string QtPlatform::ChooseOpenFile(const std::string& caption,
                                        const std::filesystem::path& folder,
                                        const std::string& filters) {
-  const QString chosen =
-      QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(caption),
-                                   QFile::decodeName(QByteArray::fromStdString(folder.string())),
-                                   QString::fromStdString(filters));
+  const QString chosen = OverActiveWindow([&](QWidget* window) {
+    return QFileDialog::getOpenFileName(
+        window, QString::fromStdString(caption),
+        QFile::decodeName(QByteArray::fromStdString(folder.string())),
+        QString::fromStdString(filters));
+  });
   return QFile::encodeName(chosen).toStdString();
 }
 

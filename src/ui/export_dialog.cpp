@@ -27,7 +27,8 @@ int IndexOf(CalculatorModel model) {
 
 }  // namespace
 
-ExportDialog::ExportDialog(const Platform& platform, const ExportChoices& shown, QWidget* parent)
+ExportDialog::ExportDialog(const Platform& platform, const ExportChoices& shown,
+                           const std::string& note, QWidget* parent)
     : QDialog(parent), checked_(shown) {
   setObjectName("ExportDialog");
   setWindowTitle("Export Program File");
@@ -56,7 +57,8 @@ ExportDialog::ExportDialog(const Platform& platform, const ExportChoices& shown,
   nameField_->setText(QString::fromStdString(shown.name));
   folderField_->setText(QString::fromStdString(shown.folder));
   calculatorOptions_(IndexOf(shown.model))->setChecked(true);
-  problem_->hide();
+  problem_->setText(QString::fromStdString(note));
+  problem_->setVisible(!note.empty());
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &ExportDialog::accept);
   connect(cancelButton_, &QPushButton::clicked, this, &ExportDialog::reject);

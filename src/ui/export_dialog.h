@@ -32,8 +32,10 @@ class ExportDialog : public QDialog {
  public:
   using CalculatorOptions = ControlArray<QRadioButton, 0, 2>;
 
-  // Opens showing the choices given.
-  ExportDialog(const Platform& platform, const ExportChoices& shown, QWidget* parent);
+  // Opens showing the choices given, and the note beneath the fields unless
+  // it is empty.
+  ExportDialog(const Platform& platform, const ExportChoices& shown, const std::string& note,
+               QWidget* parent);
 
   // What the user chose; after OK the names are checked and in lower case.
   ExportChoices Choices() const;
@@ -43,7 +45,7 @@ class ExportDialog : public QDialog {
 
  private:
   // Shows why a name is refused beneath the fields and puts the cursor in
-  // the field; an empty text hides the line.
+  // the field.
   void ShowProblem(const std::string& text, QLineEdit* field);
 
   QLineEdit* nameField_ = nullptr;

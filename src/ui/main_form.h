@@ -137,10 +137,10 @@ class MainForm : public QMainWindow {
   MasterLibrary library_;
   std::string fileName_;
   std::string currentFile_;
-  // What the export dialog showed last, for the rest of the run: its choices,
-  // the name it would have proposed then, and whether it was ever accepted.
+  // What the export dialog was last accepted with, for the rest of the run:
+  // its choices, what its proposed name was made from, and whether it ever was.
   ExportChoices exportChoices_;
-  std::string exportProposed_;
+  std::string exportProposedFrom_;
   bool exportAccepted_ = false;
   // Where calculator files were last exported to or imported from.
   std::filesystem::path programFolder_;

@@ -91,16 +91,27 @@ void MainForm::ExportProgram() {
     return;
   }
 
-  // The name typed last time stands while the name it replaced would still
-  // be proposed; another bar or form proposes its own.
-  const std::string proposed =
-      DefaultProgramName(fileNameField_->text().toStdString(), programPanel_->SelectedForm());
+  // The name typed last time stands while the proposal would be made from
+  // the same file name; another name in the field proposes its own, and the
+  // dialog says why when that name cannot be a program's.
+  const std::string field = fileNameField_->text().toStdString();
+  const ProgramForm form = programPanel_->SelectedForm();
+  const std::string proposedFrom = form == ProgramForm::Eqw ? std::string("\n") : field;
   ExportChoices shown = exportChoices_;
-  if (!exportAccepted_ || proposed != exportProposed_) shown.name = proposed;
-  ExportDialog dialog(platform_, shown, this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  std::string note;
+  if (!exportAccepted_ || proposedFrom != exportProposedFrom_) {
+    shown.name = DefaultProgramName(field, form);
+    if (shown.name.empty() && !field.empty())
+      note = CheckCalculatorName(field, "program name").error;
+  }
+  ExportDialog dialog(platform_, shown, note, this);
+  const int answer = dialog.exec();
+  // Without a window manager the keyboard would stay with the screen's root
+  // window once the dialog is gone.
+  activateWindow();
+  if (answer != QDialog::Accepted) return;
   exportChoices_ = dialog.Choices();
-  exportProposed_ = proposed;
+  exportProposedFrom_ = proposedFrom;
   exportAccepted_ = true;
 
   const ExportChoices& chosen = exportChoices_;

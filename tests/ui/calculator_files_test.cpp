@@ -278,20 +278,31 @@ void CalculatorFilesTest::exportProposesAName_data() {
   QTest::addColumn<QString>("fileName");
   QTest::addColumn<int>("form");
   QTest::addColumn<QString>("proposed");
-  QTest::newRow("file name in lower case") << "MyBar" << 0 << "mybar";
-  QTest::newRow("Std Toolbar alike") << "Alg_2" << 1 << "alg_2";
-  QTest::newRow("EQW Toolbar: eqwprgm1") << "MyBar" << 2 << "eqwprgm1";
-  QTest::newRow("EQW Toolbar without a file name") << "" << 2 << "eqwprgm1";
-  QTest::newRow("a built-in name is not proposed") << "abs" << 0 << "";
-  QTest::newRow("a digit first is not proposed") << "9lives" << 0 << "";
-  QTest::newRow("a blank is not proposed") << "my bar" << 0 << "";
-  QTest::newRow("no file name") << "" << 0 << "";
+  QTest::addColumn<QString>("note");  // beneath the fields; empty: none shown
+  QTest::newRow("file name in lower case") << "MyBar" << 0 << "mybar"
+                                           << "";
+  QTest::newRow("Std Toolbar alike") << "Alg_2" << 1 << "alg_2"
+                                     << "";
+  QTest::newRow("EQW Toolbar: eqwprgm1") << "MyBar" << 2 << "eqwprgm1"
+                                         << "";
+  QTest::newRow("EQW Toolbar without a file name") << "" << 2 << "eqwprgm1"
+                                                   << "";
+  QTest::newRow("a built-in name is not proposed")
+      << "Abs" << 0 << ""
+      << "The program name \"Abs\" is taken by a command or function";
+  QTest::newRow("a digit first is not proposed") << "9lives" << 0 << ""
+                                                 << "must start with a letter";
+  QTest::newRow("a blank is not proposed") << "my bar" << 0 << ""
+                                           << "not \" \"";
+  QTest::newRow("no file name") << "" << 0 << ""
+                                << "";
 }
 
 void CalculatorFilesTest::exportProposesAName() {
   QFETCH(QString, fileName);
   QFETCH(int, form);
   QFETCH(QString, proposed);
+  QFETCH(QString, note);
   TypeBar();
   ChooseForm(form);
   test::Click(ui().FileNameTxt);
@@ -299,6 +310,8 @@ void CalculatorFilesTest::exportProposesAName() {
   QCOMPARE(Export(How::Shortcut,
                   [&](ExportDialogControls& d) {
                     QCOMPARE(d.name->text(), proposed);
+                    QCOMPARE(d.problem->isVisible(), !note.isEmpty());
+                    QVERIFY2(d.problem->text().contains(note), qPrintable(d.problem->text()));
                     test::Click(d.cancel);
                   }),
            1);
@@ -485,6 +498,23 @@ void CalculatorFilesTest::exportDialogRemembersItsChoicesForTheRun() {
                     QCOMPARE(d.Calculator(), 1);
                   }),
            1);
+
+  // With no name to propose, the name typed stands for the same file name
+  // only.
+  TypeOver(ui().FileNameTxt, "9a");
+  QCOMPARE(Export(How::Shortcut,
+                  [](ExportDialogControls& d) {
+                    QCOMPARE(d.name->text(), QString());
+                    Fill(d, "nine", "calc", 1);
+                  }),
+           1);
+  QCOMPARE(Export(How::Shortcut,
+                  [](ExportDialogControls& d) { QCOMPARE(d.name->text(), QString("nine")); }),
+           1);
+  TypeOver(ui().FileNameTxt, "9b");
+  QCOMPARE(
+      Export(How::Shortcut, [](ExportDialogControls& d) { QCOMPARE(d.name->text(), QString()); }),
+      1);
 
   form_.reset();
   Start();
