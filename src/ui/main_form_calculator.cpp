@@ -73,12 +73,13 @@ std::string FieldNameOfTextFile(const std::filesystem::path& file) {
 // checked by the dialog, the file name by the core as it writes.
 void MainForm::ExportProgram() {
   const std::string program = programPanel_->ProgramBytes();
+  const ProgramForm form = programPanel_->SelectedForm();
   if (program == kNoMenuEntered) {
     platform_.ShowMessage(std::string(kRefusedExport) +
                           "There is no program yet: type a menu name first.");
     return;
   }
-  const Result quotes = CheckQuotesForExport(document_, programPanel_->SelectedForm());
+  const Result quotes = CheckQuotesForExport(document_, form);
   if (!quotes.ok()) {
     platform_.ShowMessage(kRefusedExport + quotes.error);
     return;
@@ -95,7 +96,6 @@ void MainForm::ExportProgram() {
   // the same file name; another name in the field proposes its own, and the
   // dialog says why when that name cannot be a program's.
   const std::string field = fileNameField_->text().toStdString();
-  const ProgramForm form = programPanel_->SelectedForm();
   const std::string proposedFrom = form == ProgramForm::Eqw ? std::string("\n") : field;
   ExportChoices shown = exportChoices_;
   std::string note;
