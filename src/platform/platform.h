@@ -19,6 +19,8 @@ class Platform {
   virtual void ClearClipboard() = 0;
   // Puts single-byte text on the clipboard; bytes 0x80-0xFF arrive unchanged.
   virtual void PutClipboardText(const std::string& bytes) = 0;
+  // The clipboard's Unicode text as UTF-8; empty when it holds no text.
+  virtual std::string ClipboardText() = 0;
 
   // Plain names of the files in the folder that end in the suffix.
   virtual std::vector<std::string> ListFiles(const std::filesystem::path& folder,
@@ -41,6 +43,17 @@ class Platform {
   // Escape or closing the box chooses escapeButton.
   virtual int Ask(const std::string& question, const std::vector<std::string>& buttons,
                   int defaultButton, int escapeButton) = 0;
+
+  // Asks for a file to write, proposing the path (UTF-8; its extension is
+  // added to a name typed without one), or for a file to read, starting in
+  // the folder. The filters are a file dialog's ("Text files (*.txt);;...").
+  // Returns the chosen path as UTF-8, or empty when the user cancels.
+  virtual std::string ChooseSaveFile(const std::string& caption,
+                                     const std::filesystem::path& proposed,
+                                     const std::string& filters) = 0;
+  virtual std::string ChooseOpenFile(const std::string& caption,
+                                     const std::filesystem::path& folder,
+                                     const std::string& filters) = 0;
 
   // Ends the program at once: no further handlers run.
   virtual void End() = 0;

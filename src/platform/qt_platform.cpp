@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -15,6 +19,31 @@
 
 namespace corvella {
 
+namespace {
+
+// The window a dialog stands over: the active one, or, while the activation
+// of a window is still on its way (right after another dialog closed), the
+// main window.
+QWidget* DialogParent() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (qobject_cast<QMainWindow*>(window) && window->isVisible()) return window;
+  return nullptr;
+}
+
+// Runs a modal dialog over that window, then gives the window the keyboard
+// back: without a window manager the focus would stay with the screen's root
+// window once the dialog is gone.
+template <typename Modal>
+auto OverActiveWindow(Modal modal) {
+  QWidget* window = DialogParent();
+  auto result = modal(window);
+  if (window) window->activateWindow();
+  return result;
+}
+
+}  // namespace
+
 void QtPlatform::ClearClipboard() { QGuiApplication::clipboard()->clear(); }
 
 // The text goes on twice: as Unicode, the characters the window shows, so any
@@ -25,6 +54,10 @@ void QtPlatform::PutClipboardText(const std::string& bytes) {
   data->setText(BytesToText(bytes));
   data->setData(kWindows1252Mime, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   QGuiApplication::clipboard()->setMimeData(data);
+}
+
+std::string QtPlatform::ClipboardText() {
+  return QGuiApplication::clipboard()->text().toStdString();
 }
 
 std::vector<std::string> QtPlatform::ListFiles(const std::filesystem::path& folder,
@@ -50,15 +83,15 @@ QFont QtPlatform::InterfaceFont(double points, bool bold) const {
 }
 
 void QtPlatform::ShowMessage(const std::string& text) {
-  QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Corvella"),
-                       QString::fromStdString(text));
+  OverActiveWindow([&](QWidget* window) {
+    return QMessageBox::warning(window, QStringLiteral("Corvella"), QString::fromStdString(text));
+  });
 }
 
 int QtPlatform::Ask(const std::string& question, const std::vector<std::string>& buttons,
                     int defaultButton, int escapeButton) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Corvella"),
-                  QString::fromStdString(question), QMessageBox::NoButton,
-                  QApplication::activeWindow());
+                  QString::fromStdString(question), QMessageBox::NoButton, DialogParent());
   std::vector<QPushButton*> pushButtons;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const bool escape = static_cast<int>(i) == escapeButton;
@@ -68,10 +101,40 @@ int QtPlatform::Ask(const std::string& question, const std::vector<std::string>&
   }
   box.setDefaultButton(pushButtons.at(static_cast<std::size_t>(defaultButton)));
   box.setEscapeButton(pushButtons.at(static_cast<std::size_t>(escapeButton)));
-  box.exec();
+  OverActiveWindow([&box](QWidget*) { return box.exec(); });
   for (std::size_t i = 0; i < pushButtons.size(); ++i)
     if (box.clickedButton() == pushButtons[i]) return static_cast<int>(i);
   return escapeButton;
+}
+
+// The proposed name stands in the dialog's name field; a name typed without
+// an extension gets the proposed one, and Qt asks before replacing a file.
+std::string QtPlatform::ChooseSaveFile(const std::string& caption,
+                                       const std::filesystem::path& proposed,
+                                       const std::string& filters) {
+  const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(proposed.string())));
+  QFileDialog dialog(DialogParent(), QString::fromStdString(caption));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(QString::fromStdString(filters).split(QStringLiteral(";;")));
+  dialog.setDirectory(info.absolutePath());
+  dialog.setDefaultSuffix(info.suffix());
+  dialog.selectFile(info.fileName());
+  const int answer = OverActiveWindow([&dialog](QWidget*) { return dialog.exec(); });
+  if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+}
+
+std::string QtPlatform::ChooseOpenFile(const std::string& caption,
+                                       const std::filesystem::path& folder,
+                                       const std::string& filters) {
+  const QString chosen = OverActiveWindow([&](QWidget* window) {
+    return QFileDialog::getOpenFileName(
+        window, QString::fromStdString(caption),
+        QFile::decodeName(QByteArray::fromStdString(folder.string())),
+        QString::fromStdString(filters));
+  });
+  return QFile::encodeName(chosen).toStdString();
 }
 
 // Leaving the event loop ends the program without another handler running,

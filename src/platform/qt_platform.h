@@ -10,6 +10,7 @@ class QtPlatform : public Platform {
  public:
   void ClearClipboard() override;
   void PutClipboardText(const std::string& bytes) override;
+  std::string ClipboardText() override;
   std::vector<std::string> ListFiles(const std::filesystem::path& folder,
                                      const std::string& suffix) override;
   Result RemoveFile(const std::filesystem::path& folder, const std::string& name) override;
@@ -19,6 +20,10 @@ class QtPlatform : public Platform {
   void ShowMessage(const std::string& text) override;
   int Ask(const std::string& question, const std::vector<std::string>& buttons, int defaultButton,
           int escapeButton) override;
+  std::string ChooseSaveFile(const std::string& caption, const std::filesystem::path& proposed,
+                             const std::string& filters) override;
+  std::string ChooseOpenFile(const std::string& caption, const std::filesystem::path& folder,
+                             const std::string& filters) override;
   void End() override;
 };
 

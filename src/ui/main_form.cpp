@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
@@ -36,7 +38,10 @@ constexpr int kStatusMillis = 4000;
 }  // namespace
 
 MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWidget* parent)
-    : QMainWindow(parent), platform_(platform), workingFolder_(std::move(workingFolder)) {
+    : QMainWindow(parent),
+      platform_(platform),
+      workingFolder_(std::move(workingFolder)),
+      programFolder_(workingFolder_) {
   setWindowTitle("Corvella Version 2.0 beta");
   auto* client = new QWidget(this);
   client->setObjectName("MainFormClient");
@@ -92,6 +97,12 @@ void MainForm::CreateActions() {
       AddCommand("NewMenubar", "New Menu Bar - Deletes Current Bar", &MainForm::NewMenuBar);
   copyAction_ =
       AddCommand("clipboardmenubar", "Copy to Clipboard", &MainForm::CopyProgramToClipboard);
+  exportAction_ =
+      AddCommand("exportmenubar", "Export Program File\u2026", &MainForm::ExportProgram);
+  exportAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+  importAction_ = AddCommand("importmenubar", "Import Program\u2026", &MainForm::ImportProgram);
+  importClipboardAction_ =
+      AddCommand("importclipboardmenubar", "Import from Clipboard", &MainForm::ImportFromClipboard);
   aboutAction_ = AddCommand("aboutmenu", "about", &MainForm::ShowAbout);
   // Commands with a button only.
   descriptionAction_ = AddCommand("", "Description", &MainForm::ShowDescriptionPanel);
@@ -125,6 +136,11 @@ void MainForm::ConnectParts() {
   connect(programPanel_, &ProgramPanel::boxClicked, this,
           [this] { Run(&MainForm::ToggleProgramBox); });
   aboutText_->viewport()->installEventFilter(this);
+  // Text boxes claim Ctrl+E for the end of the line on X11; the window's own
+  // shortcut comes first, also while a field is being typed.
+  for (QWidget* control : centralWidget()->findChildren<QWidget*>())
+    if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control))
+      control->installEventFilter(this);
 
   connect(loadPanel_, &LoadPanel::picked, this,
           [this](const std::string& name) { currentFile_ = name; });
@@ -155,8 +171,13 @@ void MainForm::EndFieldEditing() {
   focused->setFocus(Qt::OtherFocusReason);
 }
 
-// A click on the about text returns to the descriptions.
+// The export shortcut is kept from the text boxes; a click on the about text
+// returns to the descriptions.
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+  // Left unaccepted, so the shortcut runs.
+  if (event->type() == QEvent::ShortcutOverride && exportAction_->isEnabled() &&
+      QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == exportAction_->shortcut())
+    return true;
   if (watched == aboutText_->viewport() && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
     Run(&MainForm::ShowDescriptionPanel);
@@ -215,8 +236,9 @@ void MainForm::StoreAndRebuildIfNamed() {
 }
 
 void MainForm::EnableMenuEntries(bool enabled) {
-  for (QAction* entry : {nextAction_, previousAction_, editMenusAction_, copyAction_, newBarAction_,
-                         aboutAction_, saveAction_, loadAction_, exitAction_})
+  for (QAction* entry :
+       {nextAction_, previousAction_, editMenusAction_, copyAction_, exportAction_, importAction_,
+        importClipboardAction_, newBarAction_, aboutAction_, saveAction_, loadAction_, exitAction_})
     entry->setEnabled(enabled);
 }
 

@@ -14,6 +14,7 @@
 #include "model/menu_bar.h"
 #include "platform/platform.h"
 #include "storage/master_library.h"
+#include "ui/export_dialog.h"
 
 class QAction;
 class QGroupBox;
@@ -24,6 +25,7 @@ class QPushButton;
 
 namespace corvella {
 
+struct ImportedProgram;
 class ColumnList;
 class CustomPane;
 class EditMenusPage;
@@ -119,12 +121,29 @@ class MainForm : public QMainWindow {
   void DeletePickedFile();
   void RefreshFileListing();
 
+  // The calculator file commands (main_form_calculator.cpp)
+  void ExportProgram();
+  void ImportProgram();
+  void ImportFromClipboard();
+  // Whether the open bar may give way to another.
+  bool MayReplaceDocument();
+  // Makes the imported bar the document, in the form it was read in, and
+  // puts the name into the file name field.
+  void TakeImported(const ImportedProgram& imported, const std::string& fileName);
+
   Platform& platform_;
   std::filesystem::path workingFolder_;
   MenuBar document_;
   MasterLibrary library_;
   std::string fileName_;
   std::string currentFile_;
+  // What the export dialog was last accepted with, for the rest of the run:
+  // its choices, what its proposed name was made from, and whether it ever was.
+  ExportChoices exportChoices_;
+  std::string exportProposedFrom_;
+  bool exportAccepted_ = false;
+  // Where calculator files were last exported to or imported from.
+  std::filesystem::path programFolder_;
 
   EditingPage* editingPage_ = nullptr;
   ProgramPanel* programPanel_ = nullptr;
@@ -171,6 +190,9 @@ class MainForm : public QMainWindow {
   QAction* editMenusAction_ = nullptr;
   QAction* newBarAction_ = nullptr;
   QAction* copyAction_ = nullptr;
+  QAction* exportAction_ = nullptr;
+  QAction* importAction_ = nullptr;
+  QAction* importClipboardAction_ = nullptr;
   QAction* aboutAction_ = nullptr;
   QAction* descriptionAction_ = nullptr;
   QAction* symbolsAction_ = nullptr;

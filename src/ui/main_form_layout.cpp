@@ -126,11 +126,18 @@ void MainForm::BuildMenus() {
   auto addMenu = [bar](const char* name, const char* caption, std::vector<QAction*> entries) {
     QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(name);
-    for (QAction* entry : entries) menu->addAction(entry);
+    for (QAction* entry : entries) {
+      if (entry)
+        menu->addAction(entry);
+      else
+        menu->addSeparator();
+    }
   };
   addMenu("FileMenubar", "File", {saveAction_, loadAction_, exitAction_});
   addMenu("MenuMenubar", "Menu", {nextAction_, previousAction_, editMenusAction_, newBarAction_});
-  addMenu("CalculatorMenubar", "Calculator", {copyAction_});
+  // A null entry stands for a separator.
+  addMenu("CalculatorMenubar", "Calculator",
+          {copyAction_, exportAction_, nullptr, importAction_, importClipboardAction_});
   addMenu("helpmenubar", "Help", {aboutAction_});
 
   // The client area is 9210 x 6405 twips; the menu bar comes on top of it and

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTextDocument>
 #include <utility>
 
@@ -53,6 +54,14 @@ ProgramForm ProgramPanel::SelectedForm() const {
   if (formOptions_(1)->isChecked()) return ProgramForm::Standard;
   if (formOptions_(2)->isChecked()) return ProgramForm::Eqw;
   return ProgramForm::Matrix;
+}
+
+void ProgramPanel::SelectForm(ProgramForm form) {
+  QRadioButton* option = formOptions_(form == ProgramForm::Standard ? 1
+                                      : form == ProgramForm::Eqw    ? 2
+                                                                    : 0);
+  const QSignalBlocker quiet(option);
+  option->setChecked(true);
 }
 
 void ProgramPanel::ShowProgram(const std::string& bytes) {

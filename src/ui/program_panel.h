@@ -29,6 +29,8 @@ class ProgramPanel : public QObject {
   ProgramPanel(ControlTable& table, QObject* parent);
 
   ProgramForm SelectedForm() const;
+  // Selects the form's option without telling: the caller rebuilds.
+  void SelectForm(ProgramForm form);
   // Shows a newly built program text.
   void ShowProgram(const std::string& bytes);
   // The box's text as bytes, hand edits included.

@@ -5,22 +5,27 @@
 # and both are compared with the hand-written bytes in expected/.
 #
 # Two screens: 1280x1024 (the palette windows open beside the main window)
-# and 800x600 (the palettes are panels inside it). A screenshot of each step
-# worth a look goes to SCREENS.
+# and 800x600 (the palettes are panels inside it). On the small screen a bar
+# is also exported through the Calculator menu, its dialog and the file
+# dialog, the file is read with the link program's libraries (READER), and
+# imported back. A screenshot of each step worth a look goes to SCREENS.
 #
-# usage: corvella_e2e.sh CORVELLA DATA_DIR SCREENS
+# usage: corvella_e2e.sh CORVELLA DATA_DIR SCREENS READER
 #   CORVELLA  the corvella program
 #   DATA_DIR  the folder holding the shipped symbols.txt and commands.txt
 #   SCREENS   where the PNG screenshots are written (made when missing)
+#   READER    a program that prints what libtifiles reads from a calculator
+#             file (tests/peer/tifiles_read.cpp)
 set -euo pipefail
 
-if [ $# -ne 3 ]; then
-  echo "usage: $0 CORVELLA DATA_DIR SCREENS" >&2
+if [ $# -ne 4 ]; then
+  echo "usage: $0 CORVELLA DATA_DIR SCREENS READER" >&2
   exit 2
 fi
 corvella=$(readlink -f -- "$1")
 data=$(readlink -f -- "$2")
 screens=$3
+reader=$(readlink -f -- "$4")
 here=$(dirname -- "$(readlink -f -- "$0")")
 expected=$here/expected
 
@@ -630,6 +635,81 @@ small_screen() {
   stop_all
 }
 
+# --- calculator files: export through the menu and its dialogs, then import
+
+dialog_gone() { ! find_window "$1" >/dev/null; }
+
+calculator_files() {
+  start_screen 800 600
+  start_corvella
+  timeout 5 xdotool windowfocus --sync "$main" || fail "could not give the main window the focus"
+  learn_menu_bar
+
+  title
+  type_text "Alg"
+  xdotool key Tab
+  type_text "Solve"
+  description 1
+  type_text "solve(x=1,x)"
+  click_field 1200 4440 975 285 # FileNameTxt
+  type_text "MyAlg"
+
+  # The export dialog proposes the file name field in lower case. Tab selects
+  # the folder's text, the next Tab reaches the calculators, where the arrow
+  # key moves on to the Voyage 200; Return is OK.
+  choose_from_menu 2 2 # Calculator > Export Program File…
+  window_of 'Export Program File' >/dev/null || fail "the export dialog did not open"
+  shot export-dialog
+  xdotool key Tab
+  type_text "math"
+  xdotool key Tab Right Right Return
+  wait_for 5 dialog_gone 'Export Program File' || fail "OK did not close the export dialog"
+  # The file dialog proposes myalg.v2p in the working folder; a name is typed
+  # over it.
+  window_of 'Save Program File' >/dev/null || fail "the file dialog did not open"
+  shot export-file-dialog
+  type_text "e2e.v2p"
+  xdotool key Return
+  wait_for 10 test -s "$tmp/work/e2e.v2p" || fail "the export wrote no e2e.v2p"
+  wait_for 5 dialog_gone 'Save Program File' || fail "the file dialog did not close"
+  shot exported
+  "$reader" "$tmp/work/e2e.v2p" >"$tmp/peer.txt" || fail "libtifiles could not read e2e.v2p"
+  grep -v '^#' "$expected/export.peer" >"$tmp/want.peer"
+  diff -u "$tmp/want.peer" "$tmp/peer.txt" >&2 || fail "libtifiles read other than expected"
+  [ "$(cd "$tmp/work" && LC_ALL=C ls -A | tr '\n' ' ')" = "commands.txt e2e.v2p symbols.txt " ] ||
+    fail "the export left other files: $(ls -A "$tmp/work")"
+  step "e2e.v2p ok: libtifiles reads the program as written"
+
+  # Ctrl+E at once after typing into a field: the field claims the key for
+  # the end of the line, the window takes it first. Escape leaves the dialog.
+  title
+  xdotool key End
+  type_text "ebra"
+  xdotool key ctrl+e
+  window_of 'Export Program File' >/dev/null || fail "Ctrl+E in the menu name field opened no export dialog"
+  shot export-ctrl-e
+  xdotool key Escape
+  wait_for 5 dialog_gone 'Export Program File' || fail "Escape did not close the export dialog"
+
+  # Import the file back with another form chosen: the bar and its own form
+  # come back.
+  program_option 1
+  choose_from_menu 2 3 # Calculator > Import Program…
+  window_of 'Import Program' >/dev/null || fail "the open dialog did not open"
+  type_text "e2e.v2p"
+  xdotool key Return
+  wait_for 5 dialog_gone 'Import Program' || fail "the open dialog did not close"
+  clear_clipboard
+  copy_button
+  expect_clipboard "program text after importing e2e.v2p" \
+    ':():Prgm:[["Alg"]["Solve\xA8solve(x=1,x)\xA8\xA8\xA8\xA8\xA8\xA8\xA8"][""][""][""][""][""][""][""][""][""][""]]\xBBtemplib:convlib(templib):DelVar templib:DispHome:EndPrgm'
+  shot imported
+
+  quit_corvella
+  stop_all
+}
+
 tall_screen
 small_screen
+calculator_files
 step "passed; screenshots in $screens"

@@ -246,7 +246,9 @@ void MainFormLayoutTest::menuBarEntries() {
       {"FileMenubar:File", "SaveMenubar:Save", "LoadMenubar:Load", "ExitMenubar:Exit"},
       {"MenuMenubar:Menu", "NextMenubar:Next", "PreviousMenubar:Previous",
        "Move_Menu:Move or Delete Menus and Items", "NewMenubar:New Menu Bar - Deletes Current Bar"},
-      {"CalculatorMenubar:Calculator", "clipboardmenubar:Copy to Clipboard"},
+      {"CalculatorMenubar:Calculator", "clipboardmenubar:Copy to Clipboard",
+       "exportmenubar:Export Program File\u2026", ":", "importmenubar:Import Program\u2026",
+       "importclipboardmenubar:Import from Clipboard"},
       {"helpmenubar:Help", "aboutmenu:about"},
   };
   QList<QStringList> shown;

@@ -16,6 +16,9 @@ class FakePlatform : public Platform {
   int screenHeightTwips = 9000;
 
   std::string clipboard;  // the bytes last put on the clipboard
+  // The clipboard's Unicode text as UTF-8: what was put on it as the window
+  // shows it, or a text the test puts there as another program would.
+  std::string clipboardText;
   int clipboardClears = 0;
   int clipboardPuts = 0;
   bool clearedBeforeLastPut = false;
@@ -45,7 +48,25 @@ class FakePlatform : public Platform {
           int escapeButton) override;
   void End() override { ended = true; }
 
+  // The file dialogs: each request is kept, and answered with the next of
+  // chosenFiles (a UTF-8 path; empty cancels); with none left it is cancelled.
+  struct FileRequest {
+    bool save = false;
+    std::string caption;
+    std::filesystem::path path;  // the proposed file, or the folder to open in
+    std::string filters;
+  };
+  std::vector<FileRequest> fileRequests;
+  std::vector<std::string> chosenFiles;
+  std::string ChooseSaveFile(const std::string& caption, const std::filesystem::path& proposed,
+                             const std::string& filters) override;
+  std::string ChooseOpenFile(const std::string& caption, const std::filesystem::path& folder,
+                             const std::string& filters) override;
+  std::string ClipboardText() override { return clipboardText; }
+
  private:
+  std::string NextChosenFile();
+
   bool clearedSinceLastPut_ = false;
 };
 

@@ -87,6 +87,9 @@ MainFormControls::MainFormControls(MainForm& form) {
   NewMenubar = Child<QAction>(&form, "NewMenubar");
   CalculatorMenubar = Child<QMenu>(&form, "CalculatorMenubar");
   clipboardmenubar = Child<QAction>(&form, "clipboardmenubar");
+  exportmenubar = Child<QAction>(&form, "exportmenubar");
+  importmenubar = Child<QAction>(&form, "importmenubar");
+  importclipboardmenubar = Child<QAction>(&form, "importclipboardmenubar");
   helpmenubar = Child<QMenu>(&form, "helpmenubar");
   aboutmenu = Child<QAction>(&form, "aboutmenu");
 }

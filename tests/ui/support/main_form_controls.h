@@ -93,6 +93,9 @@ struct MainFormControls {
   QAction* NewMenubar;
   QMenu* CalculatorMenubar;
   QAction* clipboardmenubar;
+  QAction* exportmenubar;           // "Export Program File…"
+  QAction* importmenubar;           // "Import Program…"
+  QAction* importclipboardmenubar;  // "Import from Clipboard"
   QMenu* helpmenubar;
   QAction* aboutmenu;
 };

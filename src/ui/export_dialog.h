@@ -1,0 +1,60 @@
+#pragma once
+
+// The small dialog of Export Program File: the name the program gets on the
+// calculator, the calculator folder it goes to and the calculator it is for.
+// OK checks both names by the calculator's rules and, while one is refused,
+// says why and stays open.
+
+#include <QDialog>
+#include <string>
+
+#include "calculator/program_file.h"
+#include "ui/control_array.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace corvella {
+
+class Platform;
+
+struct ExportChoices {
+  std::string name;  // UTF-8; lower case once checked
+  std::string folder = "main";
+  CalculatorModel model = CalculatorModel::Ti89;
+};
+
+class ExportDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  using CalculatorOptions = ControlArray<QRadioButton, 0, 2>;
+
+  // Opens showing the choices given, and the note beneath the fields unless
+  // it is empty.
+  ExportDialog(const Platform& platform, const ExportChoices& shown, const std::string& note,
+               QWidget* parent);
+
+  // What the user chose; after OK the names are checked and in lower case.
+  ExportChoices Choices() const;
+
+ public slots:
+  void accept() override;
+
+ private:
+  // Shows why a name is refused beneath the fields and puts the cursor in
+  // the field.
+  void ShowProblem(const std::string& text, QLineEdit* field);
+
+  QLineEdit* nameField_ = nullptr;
+  QLineEdit* folderField_ = nullptr;
+  CalculatorOptions calculatorOptions_;
+  QLabel* problem_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  ExportChoices checked_;
+};
+
+}  // namespace corvella
