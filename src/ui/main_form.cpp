@@ -2,20 +2,25 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextDocument>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "model/program_builder.h"
 #include "model/quoted_texts.h"
 #include "platform/shown_text.h"
+#include "storage/menu_bar_file.h"
 #include "storage/palette_lists.h"
 #include "ui/colours.h"
 #include "ui/control_table.h"
@@ -33,11 +38,25 @@ namespace {
 // How long a confirmation stays in the status line.
 constexpr int kStatusMillis = 4000;
 
+constexpr const char* kProgramTitle = "Corvella Version 2.0 beta";
+
+// The platform's keys for a standard command, led by the key Linux desktops
+// use when the platform lacks it (Qt's offscreen platform has no Quit key
+// and no Ctrl+Shift+Z for Redo).
+QList<QKeySequence> KeysFor(QKeySequence::StandardKey standard, const QKeySequence& usual) {
+  QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+  if (!keys.contains(usual)) keys.prepend(usual);
+  return keys;
+}
+
+bool IsKeyOf(const QAction* action, const QKeyEvent* key) {
+  return action->shortcuts().contains(QKeySequence(key->keyCombination()));
+}
+
 }  // namespace
 
 MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWidget* parent)
     : QMainWindow(parent), platform_(platform), workingFolder_(std::move(workingFolder)) {
-  setWindowTitle("Corvella Version 2.0 beta");
   auto* client = new QWidget(this);
   client->setObjectName("MainFormClient");
   client->setFont(platform_.InterfaceFont(8.25));
@@ -56,6 +75,7 @@ MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWid
   NewMenuBar();
   editingPage_->FocusMenuName();
   LoadAtStartUp();
+  ShowDocumentState();
 }
 
 // Tearing the widgets down moves the focus, which would run the field rules
@@ -80,18 +100,30 @@ QAction* MainForm::AddCommand(const char* name, const char* caption, Command com
   return action;
 }
 
+// The shortcuts are the desktop's standard keys and run through the same
+// dispatcher as the menu entries, so the field being edited is stored first.
 void MainForm::CreateActions() {
-  saveAction_ = AddCommand("SaveMenubar", "Save", &MainForm::SaveBar);
+  saveAction_ = AddCommand("SaveMenubar", "Save", &MainForm::SaveCommand);
+  saveAction_->setShortcuts(QKeySequence::Save);
   loadAction_ = AddCommand("LoadMenubar", "Load", &MainForm::ShowLoadPanel);
+  loadAction_->setShortcuts(QKeySequence::Open);
   exitAction_ = AddCommand("ExitMenubar", "Exit", &MainForm::Exit);
+  exitAction_->setShortcuts(KeysFor(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+  undoAction_ = AddCommand("UndoMenubar", "Undo", &MainForm::Undo);
+  undoAction_->setShortcuts(QKeySequence::Undo);
+  redoAction_ = AddCommand("RedoMenubar", "Redo", &MainForm::Redo);
+  redoAction_->setShortcuts(
+      KeysFor(QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
   nextAction_ = AddCommand("NextMenubar", "Next", &MainForm::StepForward);
   previousAction_ = AddCommand("PreviousMenubar", "Previous", &MainForm::StepBack);
   editMenusAction_ =
       AddCommand("Move_Menu", "Move or Delete Menus and Items", &MainForm::OpenEditMenus);
   newBarAction_ =
-      AddCommand("NewMenubar", "New Menu Bar - Deletes Current Bar", &MainForm::NewMenuBar);
+      AddCommand("NewMenubar", "New Menu Bar - Deletes Current Bar", &MainForm::StartNewBar);
+  newBarAction_->setShortcuts(QKeySequence::New);
   copyAction_ =
       AddCommand("clipboardmenubar", "Copy to Clipboard", &MainForm::CopyProgramToClipboard);
+  copyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   aboutAction_ = AddCommand("aboutmenu", "about", &MainForm::ShowAbout);
   // Commands with a button only.
   descriptionAction_ = AddCommand("", "Description", &MainForm::ShowDescriptionPanel);
@@ -120,7 +152,15 @@ void MainForm::ConnectParts() {
   for (const auto& [button, action] : buttons)
     connect(button, &QPushButton::clicked, action, &QAction::trigger);
 
-  connect(editingPage_, &EditingPage::changed, this, &MainForm::BuildProgram);
+  connect(editingPage_, &EditingPage::changed, this, [this](const MenuBar& before) {
+    BuildProgram();
+    RecordStep(before);
+    ShowDocumentState();
+  });
+  // Typing marks the title at once; leaving the field stores what it marks.
+  connect(editingPage_, &EditingPage::typed, this, [this] {
+    setWindowModified(MenuBarFileText(editingPage_->WithFieldsStored()) != savedText_);
+  });
   connect(programPanel_, &ProgramPanel::formChosen, this, [this] { Run(&MainForm::BuildProgram); });
   connect(programPanel_, &ProgramPanel::boxClicked, this,
           [this] { Run(&MainForm::ToggleProgramBox); });
@@ -138,12 +178,22 @@ void MainForm::ConnectParts() {
           [this] { Run(&MainForm::DeletePickedFile); });
 
   connect(editMenusPage_, &EditMenusPage::finished, this, &MainForm::EditingFinished);
+  connect(editMenusPage_, &EditMenusPage::changed, this, [this](const MenuBar& before) {
+    RecordStep(before);
+    ShowDocumentState();
+  });
+  // Ctrl+Z and Ctrl+Shift+Z reach a text control only while it has typing of
+  // its own to take back; otherwise they take the document's steps.
+  for (QWidget* text : centralWidget()->findChildren<QLineEdit*>()) text->installEventFilter(this);
+  for (QWidget* text : centralWidget()->findChildren<QPlainTextEdit*>())
+    text->installEventFilter(this);
   connect(editMenusPage_, &EditMenusPage::saved, this, &MainForm::ShowStatus);
 }
 
 void MainForm::Run(Command command) {
   EndFieldEditing();
   (this->*command)();
+  ShowDocumentState();
 }
 
 // clearFocus delivers the field's FocusOut at once, and setFocus gives the
@@ -155,12 +205,44 @@ void MainForm::EndFieldEditing() {
   focused->setFocus(Qt::OtherFocusReason);
 }
 
-// A click on the about text returns to the descriptions.
+// A click on the about text returns to the descriptions. A text control
+// that has no typing to take back lets the Undo and Redo keys pass on to the
+// window's commands: a control that is not told otherwise takes them.
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == aboutText_->viewport() && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
     Run(&MainForm::ShowDescriptionPanel);
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if ((IsKeyOf(undoAction_, key) || IsKeyOf(redoAction_, key)) && !KeepsUndoKey(watched, key)) {
+      key->ignore();
+      return true;
+    }
+  }
   return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainForm::KeepsUndoKey(QObject* control, const QKeyEvent* key) const {
+  const bool undo = key->matches(QKeySequence::Undo);
+  if (!undo && !key->matches(QKeySequence::Redo)) return false;
+  if (auto* line = qobject_cast<QLineEdit*>(control))
+    return !line->isReadOnly() && (undo ? line->isUndoAvailable() : line->isRedoAvailable());
+  if (auto* text = qobject_cast<QPlainTextEdit*>(control))
+    return !text->isReadOnly() &&
+           (undo ? text->document()->isUndoAvailable() : text->document()->isRedoAvailable());
+  return false;
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+  EndFieldEditing();
+  ShowDocumentState();
+  if (!MayDiscardChanges()) {
+    event->ignore();
+    ShowDocumentState();
+    return;
+  }
+  palettes_->CloseAll();
+  QMainWindow::closeEvent(event);
 }
 
 void MainForm::ShowPanel(QWidget* panel) { SwitchPanel(panel, false); }
@@ -220,6 +302,52 @@ void MainForm::EnableMenuEntries(bool enabled) {
     entry->setEnabled(enabled);
 }
 
+bool MainForm::HasUnsavedChanges() const { return MenuBarFileText(document_) != savedText_; }
+
+bool MainForm::MayDiscardChanges() {
+  if (!HasUnsavedChanges()) return true;
+  const QString file = fileNameField_->text();
+  const QString question =
+      file.isEmpty() ? QStringLiteral("The menu bar has unsaved changes. Save them?")
+                     : QStringLiteral("The menu bar has unsaved changes. Save them to %1%2?")
+                           .arg(file, QString::fromLatin1(kMenuBarExtension));
+  enum { kSave, kDiscard, kCancel };
+  switch (platform_.Ask(question.toStdString(), {"Save", "Discard", "Cancel"}, kSave, kCancel)) {
+    case kSave:
+      return SaveBar();
+    case kDiscard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MainForm::RecordStep(const MenuBar& before) {
+  if (ChangedByStep(before, document_)) history_.Record(before);
+}
+
+// The restored state is shown where it was made, on the page that is open:
+// the Edit Menus page stays open over the main page when it is. Nothing is
+// written to a file.
+void MainForm::Restore(MenuBar state) {
+  document_ = std::move(state);
+  if (editMenusPage_->isVisible()) editMenusPage_->ShowDocument();
+  editingPage_->ShowCurrentMenu();
+  BuildProgram();
+  editingPage_->FocusAfterChange();
+}
+
+void MainForm::ShowDocumentState() {
+  // "[*]" in a file name would be taken for the mark; doubled it stands for itself.
+  const QString file =
+      ShownFileName(fileName_).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  setWindowTitle(file.isEmpty() ? QStringLiteral("%1[*]").arg(kProgramTitle)
+                                : QStringLiteral("%1[*] - %2").arg(file, kProgramTitle));
+  setWindowModified(HasUnsavedChanges());
+  undoAction_->setEnabled(history_.CanUndo());
+  redoAction_->setEnabled(history_.CanRedo());
+}
+
 void MainForm::ShowStatus(const QString& text) { statusBar()->showMessage(text, kStatusMillis); }
 
 void MainForm::ShowCopied(const std::string& bytes) {
@@ -242,16 +370,39 @@ void MainForm::LoadAtStartUp() {
   customPane_->Load();
 }
 
+// New Menu, from the button, the menu entry or Ctrl+N: a step of its own,
+// after the question about unsaved changes. The new bar has no file yet.
+void MainForm::StartNewBar() {
+  if (!MayDiscardChanges()) return;
+  const MenuBar before = document_;
+  NewMenuBar();
+  fileName_.clear();
+  savedText_.clear();
+  RecordStep(before);
+}
+
+void MainForm::Undo() {
+  if (std::optional<MenuBar> state = history_.Undo(document_)) Restore(std::move(*state));
+}
+
+void MainForm::Redo() {
+  if (std::optional<MenuBar> state = history_.Redo(document_)) Restore(std::move(*state));
+}
+
 // The page is stored before the step, so a new menu typed on the page after
 // the last one counts before the step rules look at the bounds.
 void MainForm::StepForward() {
+  const MenuBar before = document_;
   StoreAndRebuildIfNamed();
   if (document_.NextMenu()) editingPage_->ShowCurrentMenu();
+  RecordStep(before);
 }
 
 void MainForm::StepBack() {
+  const MenuBar before = document_;
   StoreAndRebuildIfNamed();
   if (document_.PreviousMenu()) editingPage_->ShowCurrentMenu();
+  RecordStep(before);
 }
 
 // The copy is made first; a quote in the bar is then named, since the
@@ -308,6 +459,9 @@ void MainForm::EditingFinished() {
   EnableMenuEntries(true);
 }
 
-void MainForm::Exit() { platform_.End(); }
+// Exit ends the program only once unsaved changes are saved or discarded.
+void MainForm::Exit() {
+  if (MayDiscardChanges()) platform_.End();
+}
 
 }  // namespace corvella

@@ -45,6 +45,9 @@ constexpr const char* kAboutText =
     "3.0, the standard TI toolbar, or a toolbar for EQW. Copy the program to the clipboard and "
     "paste it into the link software to send it to the calculator.\r\n"
     "\r\n"
+    "Corvella is free software under the GNU General Public License, version 3 or any later "
+    "version (GPL-3.0-or-later). It comes with no warranty.\r\n"
+    "\r\n"
     "Click here to return to the descriptions.";
 
 // The palette panels stand where the description panel stands.
@@ -129,6 +132,7 @@ void MainForm::BuildMenus() {
     for (QAction* entry : entries) menu->addAction(entry);
   };
   addMenu("FileMenubar", "File", {saveAction_, loadAction_, exitAction_});
+  addMenu("EditMenubar", "Edit", {undoAction_, redoAction_});
   addMenu("MenuMenubar", "Menu", {nextAction_, previousAction_, editMenusAction_, newBarAction_});
   addMenu("CalculatorMenubar", "Calculator", {copyAction_});
   addMenu("helpmenubar", "Help", {aboutAction_});

@@ -515,10 +515,12 @@ void EditMenusPageTest::insertingBothWays() {
   QCOMPARE(Texts(page().MasterItemDsc), DescriptionsOf("x"));
   QCOMPARE(form_->Library().MasterListCount, 2);
 
-  // Into entry 10 of menu B, whatever it held.
+  // Into entry 10 of menu B, whatever it held, once the user says so.
   test::Click(page().MoveMenu(2));
   ClickRow(page().MasterItemList, 1);
+  platform_->answers = {"Replace"};
   test::Click(page().InsertItemCmd);
+  QCOMPARE(platform_->questions.size(), std::size_t{1});
   QCOMPARE(page().MoveItem(10)->text(), QString("y"));
   QCOMPARE(RedBox(page().MoveItem), 10);
   QCOMPARE(doc().CurrentItem, 10);

@@ -521,12 +521,14 @@ void MainFormEditingTest::resetClearsTheBar() {
   QVERIFY(test::ChooseFromMenu(form_.get(), ui().helpmenubar, ui().aboutmenu));
   QVERIFY(ui().FrameAbout->isVisible());
 
+  platform_->answers = {"Discard"};
   if (fromMenu) {
     test::Click(ui().Item(1));
     QVERIFY(test::ChooseFromMenu(form_.get(), ui().MenuMenubar, ui().NewMenubar));
   } else {
     test::Click(ui().Command2);
   }
+  QCOMPARE(platform_->questions.size(), std::size_t{1});
   QCOMPARE(doc().MenuCount, 0);
   QCOMPARE(doc().CurrentMenu, 1);
   QCOMPARE(doc().CurrentItem, 1);

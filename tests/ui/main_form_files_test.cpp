@@ -232,8 +232,8 @@ void MainFormFilesTest::loadPutsTheBaseNameBack_data() {
                         << "";
 }
 
-// Unsaved changes are replaced without a question; a later Save writes the
-// name the field shows.
+// Unsaved changes are discarded when the user says so; a later Save writes
+// the name the field shows.
 void MainFormFilesTest::loadPutsTheBaseNameBack() {
   QFETCH(QString, file);
   QFETCH(QString, base);
@@ -244,6 +244,7 @@ void MainFormFilesTest::loadPutsTheBaseNameBack() {
   ShowPanel();
   Pick(file);
   QCOMPARE(form_->CurrentFile(), file.toStdString());
+  platform_->answers = {"Discard"};
   test::Click(ui().CommandLoad);
 
   QVERIFY(!ui().FrameLoad->isVisible());
@@ -521,6 +522,7 @@ void MainFormFilesTest::loadOfAVanishedFileIsSilent() {
   ShowPanel();
   Pick("a.dat");
   fs::remove(Folder() / "a.dat");
+  platform_->answers = {"Discard"};
   test::Click(ui().CommandLoad);
   QVERIFY(platform_->messages.empty());
   QCOMPARE(doc().MenuCount, 0);
