@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -36,6 +37,21 @@ QString WithKey(const std::string& caption, QString& taken) {
     keyed += c;
   }
   return keyed;
+}
+
+// The window a box belongs to: the active one, or the main window while none
+// is active, as just after another box closed.
+QWidget* Owner() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (qobject_cast<QMainWindow*>(window) && window->isVisible()) return window;
+  return nullptr;
+}
+
+// Once a box closes, its window has the keyboard again, so its shortcuts
+// work at once. A window manager would do this; without one nobody does.
+void GiveBackTheKeyboard(QWidget* owner) {
+  if (owner) owner->activateWindow();
 }
 
 }  // namespace
@@ -75,15 +91,16 @@ QFont QtPlatform::InterfaceFont(double points, bool bold) const {
 }
 
 void QtPlatform::ShowMessage(const std::string& text) {
-  QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Corvella"),
-                       QString::fromStdString(text));
+  QWidget* owner = Owner();
+  QMessageBox::warning(owner, QStringLiteral("Corvella"), QString::fromStdString(text));
+  GiveBackTheKeyboard(owner);
 }
 
 int QtPlatform::Ask(const std::string& question, const std::vector<std::string>& buttons,
                     int defaultButton, int escapeButton) {
+  QWidget* owner = Owner();
   QMessageBox box(QMessageBox::Question, QStringLiteral("Corvella"),
-                  QString::fromStdString(question), QMessageBox::NoButton,
-                  QApplication::activeWindow());
+                  QString::fromStdString(question), QMessageBox::NoButton, owner);
   std::vector<QPushButton*> pushButtons;
   QString taken;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -94,6 +111,7 @@ int QtPlatform::Ask(const std::string& question, const std::vector<std::string>&
   box.setDefaultButton(pushButtons.at(static_cast<std::size_t>(defaultButton)));
   box.setEscapeButton(pushButtons.at(static_cast<std::size_t>(escapeButton)));
   box.exec();
+  GiveBackTheKeyboard(owner);
   for (std::size_t i = 0; i < pushButtons.size(); ++i)
     if (box.clickedButton() == pushButtons[i]) return static_cast<int>(i);
   return escapeButton;

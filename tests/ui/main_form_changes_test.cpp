@@ -63,6 +63,7 @@ class MainFormChangesTest : public test::WindowTest {
   void saveAsksBeforeReplacingAnotherFile_data();
   void saveAsksBeforeReplacingAnotherFile();
   void replaceCancelledFromTheQuestionKeepsTheWindow();
+  void closingFromTheEditMenusPageSavesTheBarAsArranged();
   void closingAPaletteWindowNeverAsks();
 
  private:
@@ -394,6 +395,24 @@ void MainFormChangesTest::replaceCancelledFromTheQuestionKeepsTheWindow() {
   QVERIFY(form_->windowHandle()->close());
   QCOMPARE(Read("old.dat"), MenuLines("New"));
   QVERIFY(!form_->isVisible());
+}
+
+// The Edit Menus page covers the main page, whose fields still show a menu
+// as it was before the page opened: a save asked for by closing the window
+// writes the bar as arranged and stores none of them.
+void MainFormChangesTest::closingFromTheEditMenusPageSavesTheBarAsArranged() {
+  Start();
+  TypeInto(ui().FileNameTxt, "em");
+  TypeInto(ui().Title, "A");
+  TypeInto(ui().Item(1), "a1");
+  test::Click(ui().Command3);
+  TypeInto(ui().Title, "B");
+  TypeInto(ui().Item(1), "b1");
+  test::Click(ui().Command11);
+  test::Click(EditMenusControls(ui().FrameMove).Move_Right);
+  platform_->answers = {"Save"};
+  QVERIFY(form_->windowHandle()->close());
+  QCOMPARE(Read("em.dat"), MenuLines("B", "b1") + MenuLines("A", "a1"));
 }
 
 // The palette windows are tools beside the bar: closing one asks nothing.
