@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -12,8 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTextDocument>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -37,8 +34,6 @@ namespace {
 
 // How long a confirmation stays in the status line.
 constexpr int kStatusMillis = 4000;
-
-constexpr const char* kProgramTitle = "Corvella Version 2.0 beta";
 
 // The platform's keys for a standard command, led by the key Linux desktops
 // use when the platform lacks it (Qt's offscreen platform has no Quit key
@@ -222,29 +217,6 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-bool MainForm::KeepsUndoKey(QObject* control, const QKeyEvent* key) const {
-  const bool undo = key->matches(QKeySequence::Undo);
-  if (!undo && !key->matches(QKeySequence::Redo)) return false;
-  if (auto* line = qobject_cast<QLineEdit*>(control))
-    return !line->isReadOnly() && (undo ? line->isUndoAvailable() : line->isRedoAvailable());
-  if (auto* text = qobject_cast<QPlainTextEdit*>(control))
-    return !text->isReadOnly() &&
-           (undo ? text->document()->isUndoAvailable() : text->document()->isRedoAvailable());
-  return false;
-}
-
-void MainForm::closeEvent(QCloseEvent* event) {
-  EndFieldEditing();
-  ShowDocumentState();
-  if (!MayDiscardChanges()) {
-    event->ignore();
-    ShowDocumentState();
-    return;
-  }
-  palettes_->CloseAll();
-  QMainWindow::closeEvent(event);
-}
-
 void MainForm::ShowPanel(QWidget* panel) { SwitchPanel(panel, false); }
 
 // The only place that shows and hides the right-hand panels, the Edit Menus
@@ -302,52 +274,6 @@ void MainForm::EnableMenuEntries(bool enabled) {
     entry->setEnabled(enabled);
 }
 
-bool MainForm::HasUnsavedChanges() const { return MenuBarFileText(document_) != savedText_; }
-
-bool MainForm::MayDiscardChanges() {
-  if (!HasUnsavedChanges()) return true;
-  const QString file = fileNameField_->text();
-  const QString question =
-      file.isEmpty() ? QStringLiteral("The menu bar has unsaved changes. Save them?")
-                     : QStringLiteral("The menu bar has unsaved changes. Save them to %1%2?")
-                           .arg(file, QString::fromLatin1(kMenuBarExtension));
-  enum { kSave, kDiscard, kCancel };
-  switch (platform_.Ask(question.toStdString(), {"Save", "Discard", "Cancel"}, kSave, kCancel)) {
-    case kSave:
-      return SaveBar();
-    case kDiscard:
-      return true;
-    default:
-      return false;
-  }
-}
-
-void MainForm::RecordStep(const MenuBar& before) {
-  if (ChangedByStep(before, document_)) history_.Record(before);
-}
-
-// The restored state is shown where it was made, on the page that is open:
-// the Edit Menus page stays open over the main page when it is. Nothing is
-// written to a file.
-void MainForm::Restore(MenuBar state) {
-  document_ = std::move(state);
-  if (editMenusPage_->isVisible()) editMenusPage_->ShowDocument();
-  editingPage_->ShowCurrentMenu();
-  BuildProgram();
-  editingPage_->FocusAfterChange();
-}
-
-void MainForm::ShowDocumentState() {
-  // "[*]" in a file name would be taken for the mark; doubled it stands for itself.
-  const QString file =
-      ShownFileName(fileName_).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-  setWindowTitle(file.isEmpty() ? QStringLiteral("%1[*]").arg(kProgramTitle)
-                                : QStringLiteral("%1[*] - %2").arg(file, kProgramTitle));
-  setWindowModified(HasUnsavedChanges());
-  undoAction_->setEnabled(history_.CanUndo());
-  redoAction_->setEnabled(history_.CanRedo());
-}
-
 void MainForm::ShowStatus(const QString& text) { statusBar()->showMessage(text, kStatusMillis); }
 
 void MainForm::ShowCopied(const std::string& bytes) {
@@ -379,14 +305,6 @@ void MainForm::StartNewBar() {
   fileName_.clear();
   savedText_.clear();
   RecordStep(before);
-}
-
-void MainForm::Undo() {
-  if (std::optional<MenuBar> state = history_.Undo(document_)) Restore(std::move(*state));
-}
-
-void MainForm::Redo() {
-  if (std::optional<MenuBar> state = history_.Redo(document_)) Restore(std::move(*state));
 }
 
 // The page is stored before the step, so a new menu typed on the page after
