@@ -1,5 +1,6 @@
 #include "ui/editing_page.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
@@ -43,7 +44,10 @@ std::string BytesOf(const QLineEdit* field) { return TextToBytes(field->text());
 // field's own undo starts afresh (setText does that), so Ctrl+Z takes back the
 // typing in the field being edited first and then the document's steps,
 // never the same change twice. The cursor and selection stay where they were.
+// The field's own context menu, whose Undo works on that typing, keeps it.
 void ForgetTyping(QLineEdit* field) {
+  const QWidget* popup = QApplication::activePopupWidget();
+  if (popup && popup->parentWidget() == field) return;
   if (!field->isUndoAvailable() && !field->isRedoAvailable()) return;
   const int cursor = field->cursorPosition();
   const int start = field->selectionStart();

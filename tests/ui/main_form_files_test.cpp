@@ -187,6 +187,9 @@ void MainFormFilesTest::saveGuardsOnTheStoredNameOfMenu1() {
   test::Click(ui().SaveCmd);
   QVERIFY(!fs::exists(Folder() / "out.dat"));
   QCOMPARE(form_->FileName(), std::string("gap.dat"));
+  // A save that writes nothing says so.
+  QCOMPARE(platform_->messages.size(), std::size_t{1});
+  QVERIFY(platform_->messages.front().find("menu 1 has no name") != std::string::npos);
 }
 
 // Leaving an emptied name field stores nothing, so menu 1 keeps its name and

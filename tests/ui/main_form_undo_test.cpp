@@ -4,8 +4,10 @@
 // the Edit Menus page; how many steps are kept; and the keyboard shortcuts
 // of the window's commands.
 
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -203,6 +205,28 @@ void MainFormUndoTest::typingInAFieldIsTakenBackFirst() {
   QCOMPARE(ui().Item(1)->text(), QString());
   QCOMPARE(doc().Menus(1).Item(1), std::string());
   PressCtrl(Qt::Key_Z);
+  QCOMPARE(doc().MenuCount, 0);
+
+  // The field's context menu takes back its typing as Qt gives it, though
+  // the menu's opening stored the field.
+  TypeInto(ui().Title, "Alg");
+  test::Click(ui().Item(1));
+  test::Type("Solve");
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, ui().Item(1)->rect().center(),
+                            ui().Item(1)->mapToGlobal(ui().Item(1)->rect().center()));
+  QApplication::sendEvent(ui().Item(1), &menuKey);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu);
+  QCOMPARE(doc().Menus(1).Item(1), std::string("Solve"));
+  QAction* undo = menu->actions().value(0);  // Qt's "&Undo" comes first
+  QVERIFY(undo && undo->text().startsWith("&Undo") && undo->isEnabled());
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(undo).center());
+  QTRY_VERIFY(!menu->isVisible());
+  QVERIFY(test::Reactivate(form_.get()));
+  QCOMPARE(ui().Item(1)->text(), QString());
+  test::Click(ui().Item(2));
+  QCOMPARE(doc().Menus(1).Item(1), std::string());
+  for (int i = 0; i < 4; ++i) PressCtrl(Qt::Key_Z);
   QCOMPARE(doc().MenuCount, 0);
 
   // A field that is not part of the bar keeps its own undo too.
