@@ -36,6 +36,7 @@ constexpr const char* kPaletteHint =
     "insert 3) Ctrl 'V'' to insert\r\n";
 constexpr const char* kAboutText =
     "Corvella Version 2.0 beta\r\n"
+    "Free software, licensed under GPL-3.0-or-later.\r\n"
     "\r\n"
     "Corvella designs the custom menu bar (toolbar) of a TI-89 or TI-92 graphing calculator: up "
     "to 8 menus of up to 10 entries, each entry with up to 8 descriptions, the first of which is "
@@ -44,9 +45,6 @@ constexpr const char* kAboutText =
     "From the design it builds a calculator program in one of three forms: a toolbar for Tavlo "
     "3.0, the standard TI toolbar, or a toolbar for EQW. Copy the program to the clipboard and "
     "paste it into the link software to send it to the calculator.\r\n"
-    "\r\n"
-    "Corvella is free software under the GNU General Public License, version 3 or any later "
-    "version (GPL-3.0-or-later). It comes with no warranty.\r\n"
     "\r\n"
     "Click here to return to the descriptions.";
 

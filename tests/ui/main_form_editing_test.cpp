@@ -553,6 +553,7 @@ void MainFormEditingTest::descriptionAndAboutPanels() {
   QVERIFY(!ui().FrameDescriptions->isVisible());
   QVERIFY(ui().Text3->toPlainText().contains("Corvella"));
   QVERIFY(ui().Text3->toPlainText().contains("2.0 beta"));
+  QVERIFY(ui().Text3->toPlainText().contains("GPL-3.0-or-later"));
   test::Click(ui().Text3);
   QVERIFY(ui().FrameDescriptions->isVisible());
   QVERIFY(!ui().FrameAbout->isVisible());
