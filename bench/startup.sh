@@ -36,6 +36,10 @@ xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "Xvfb did not start on $dis
 mkdir -p "$work/corvella"
 cp data/symbols.txt data/commands.txt "$work/corvella/"
 
+# Corvella's title names the open file, if any, and marks unsaved changes
+# with a *; at start it has neither.
+corvella_title='(.+ - )?Corvella Version 2\.0 beta\*?'
+
 # One run: prints "<milliseconds to the window shown> <peak resident KiB>
 # <CPU milliseconds to the window shown>". The CPU time (all threads, from the
 # scheduler's own count) is steadier than the wall time on a busy machine.
@@ -62,7 +66,7 @@ median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2
 : >"$work/corvella.txt"
 : >"$work/minimal.txt"
 for _ in $(seq "$runs"); do
-  measure "$PWD/$corvella" "Corvella Version 2.0 beta" "$work/corvella" >>"$work/corvella.txt"
+  measure "$PWD/$corvella" "$corvella_title" "$work/corvella" >>"$work/corvella.txt"
   measure "$PWD/$minimal" "Minimal Window" "$work" >>"$work/minimal.txt"
 done
 

@@ -21,6 +21,27 @@ namespace corvella {
 
 namespace {
 
+// The caption with its key: the first letter or digit that no button before
+// it took is underlined, and pressing it alone chooses the button, as in the
+// desktop's own dialogs. An ampersand in the caption stays one.
+QString WithKey(const std::string& caption, QString& taken) {
+  QString keyed;
+  bool found = false;
+  for (QChar c : QString::fromStdString(caption)) {
+    if (c == u'&') {
+      keyed += QStringLiteral("&&");
+      continue;
+    }
+    if (!found && c.isLetterOrNumber() && !taken.contains(c.toLower())) {
+      taken += c.toLower();
+      keyed += u'&';
+      found = true;
+    }
+    keyed += c;
+  }
+  return keyed;
+}
+
 // The window a dialog stands over: the active one, or, while the activation
 // of a window is still on its way (right after another dialog closed), the
 // main window.
@@ -93,11 +114,11 @@ int QtPlatform::Ask(const std::string& question, const std::vector<std::string>&
   QMessageBox box(QMessageBox::Question, QStringLiteral("Corvella"),
                   QString::fromStdString(question), QMessageBox::NoButton, DialogParent());
   std::vector<QPushButton*> pushButtons;
+  QString taken;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const bool escape = static_cast<int>(i) == escapeButton;
-    pushButtons.push_back(
-        box.addButton(QString::fromStdString(buttons[i]),
-                      escape ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+    pushButtons.push_back(box.addButton(
+        WithKey(buttons[i], taken), escape ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
   }
   box.setDefaultButton(pushButtons.at(static_cast<std::size_t>(defaultButton)));
   box.setEscapeButton(pushButtons.at(static_cast<std::size_t>(escapeButton)));

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -73,25 +74,25 @@ void EditMenusPage::BuildControls(const Platform& platform) {
   table.AddArray(menuBoxes_, this, {.name = "MoveMenu", .place = {120, 720, 1095, 285}, .tip = kTipMove, .font = Font::Calc, .flags = kReadOnly | kCentred}, {1080, 0});
   auto* moveLeft = button({.name = "Move_Left", .place = {3480, 1080, 975, 255}, .text = "Move Left",
       .tip = "First click on a menu to move, then click here to move left"},
-      [this] { ShowMenusIf(document_.MoveMenuLeft()); });
+      [this] { ChangeMenus(&MenuBar::MoveMenuLeft); });
   auto* moveRight = button({.name = "Move_Right", .place = {4560, 1080, 975, 255}, .text = "Move Right",
       .tip = "First click on a menu to move, then click here to move right"},
-      [this] { ShowMenusIf(document_.MoveMenuRight()); });
+      [this] { ChangeMenus(&MenuBar::MoveMenuRight); });
   auto* deleteMenu = button({.name = "Delete_Current_Menu", .place = {7080, 1080, 1695, 255}, .text = "Delete Current Menu",
       .tip = "First click on the menu to delete and click here to delete current menu and all items for the menu."},
-      [this] { ShowMenusIf(document_.DeleteCurrentMenu()); });
+      [this] { ChangeMenus(&MenuBar::DeleteCurrentMenu); });
   heading("Label5", {840, 2040, 1095, 255}, "Move Items");
   table.AddArray(entryBoxes_, this, {.name = "MoveItem", .place = {240, 2280, 2055, 285}, .tip = kTipMove, .font = Font::Calc, .flags = kReadOnly}, {0, 240});
   auto* moveUp = button({.name = "Move_Up", .place = {720, 4800, 1095, 255}, .text = "Move Up", .tip = kTipUpDown},
-      [this] { ShowEntriesIf(document_.MoveItemUp()); });
+      [this] { ChangeEntries(&MenuBar::MoveItemUp); });
   auto* moveDown = button({.name = "Move_Down", .place = {720, 5160, 1095, 255}, .text = "Move Down", .tip = kTipUpDown},
-      [this] { ShowEntriesIf(document_.MoveItemDown()); });
+      [this] { ChangeEntries(&MenuBar::MoveItemDown); });
   auto* toMaster = button({.name = "InsertMasterCmd", .place = {3000, 3120, 1215, 255}, .text = "Insert Item -->",
       .tip = "Insert item from current menu to Master Item List"},
       [this] { if (library_.AddToMaster(document_)) ShowMasterList(); });
   auto* fromMaster = button({.name = "InsertItemCmd", .place = {3000, 3600, 1215, 255}, .text = "<-- Insert Item",
       .tip = "Insert item from master list to current menu"},
-      [this] { ShowEntriesIf(library_.InsertFromMaster(document_)); });
+      &EditMenusPage::InsertFromLibrary);
   heading("Label9", {5160, 2040, 1575, 255}, "Master Item List");
   // Rows come sorted from the library.
   masterList_ = table.Add<QListWidget>({.name = "MasterItemList", .place = {4800, 2280, 2055, 2370},
@@ -198,18 +199,61 @@ void EditMenusPage::EntryBoxClicked(int k) {
 // A change of the menus shows the whole bar again; a change of the entries
 // shows the current menu's entries. Nothing shows again when the change's
 // guard held it back.
-void EditMenusPage::ShowMenusIf(bool changed) {
-  if (!changed) return;
+void EditMenusPage::ChangeMenus(bool (MenuBar::*change)()) {
+  const MenuBar before = document_;
+  if (!(document_.*change)()) return;
+  ShowMenus();
+  emit changed(before);
+}
+
+void EditMenusPage::ChangeEntries(bool (MenuBar::*change)()) {
+  const MenuBar before = document_;
+  if (!(document_.*change)()) return;
+  ShowEntries();
+  emit changed(before);
+}
+
+void EditMenusPage::ShowMenus() {
   RedrawMenus();
   RedrawEntries();
   RecolourMenus();
   RecolourEntries();
 }
 
-void EditMenusPage::ShowEntriesIf(bool changed) {
-  if (!changed) return;
+void EditMenusPage::ShowEntries() {
   RedrawEntries();
   RecolourEntries();
+}
+
+void EditMenusPage::ShowDocument() {
+  const auto last = static_cast<std::int16_t>(std::clamp<int>(document_.MenuCount, 1, kMaxMenus));
+  if (document_.CurrentMenu > last) document_.CurrentMenu = last;
+  ShowMenus();
+}
+
+// The library's entry goes into place 10 of the current menu. An entry there
+// is lost with its descriptions, so the user says so first; an empty place
+// asks nothing.
+void EditMenusPage::InsertFromLibrary() {
+  MenuBar after = document_;
+  if (!library_.InsertFromMaster(after)) return;
+  const MenuRecord& menu = document_.Menus(document_.CurrentMenu);
+  bool filled = !menu.Item(kEntries).empty();
+  for (int n = 1; n <= kDescriptions; ++n)
+    filled = filled || !menu.Description(kEntries, n).empty();
+  if (filled) {
+    const QString name = BytesToText(menu.Item(kEntries));
+    const QString question =
+        name.isEmpty()
+            ? QStringLiteral("Entry 10 and its descriptions will be replaced.")
+            : QStringLiteral("Entry 10 (%1) and its descriptions will be replaced.").arg(name);
+    enum { kReplace, kCancel };
+    if (platform_.Ask(question.toStdString(), {"Replace", "Cancel"}, kCancel, kCancel) != kReplace)
+      return;
+  }
+  const MenuBar before = std::exchange(document_, std::move(after));
+  ShowEntries();
+  emit changed(before);
 }
 
 void EditMenusPage::MasterRowChosen(int row) {

@@ -30,10 +30,17 @@ class EditMenusPage : public QGroupBox {
   // Starts on menu 1 and entry 1. The caller has ended the editing of the
   // main page's field and shown the page.
   void Open();
+  // Shows the document again after it was changed from outside the page
+  // (undo, redo). A current menu beyond those in use, as the main page may
+  // leave it, becomes the last one in use, so the page's buttons act on a
+  // menu it shows.
+  void ShowDocument();
 
  signals:
   // Editing Finished was pressed: the window shows the main page again.
   void finished();
+  // A button changed the document, which was `before` until then.
+  void changed(const corvella::MenuBar& before);
   // A change reached the disk; the text confirms it.
   void saved(const QString& text);
 
@@ -44,8 +51,13 @@ class EditMenusPage : public QGroupBox {
   void BuildControls(const Platform& platform);
   void MenuBoxClicked(int k);
   void EntryBoxClicked(int k);
-  void ShowMenusIf(bool changed);
-  void ShowEntriesIf(bool changed);
+  // Runs a change of the menus or of the current menu's entries; when its
+  // guard let it act, shows the result and tells the window.
+  void ChangeMenus(bool (MenuBar::*change)());
+  void ChangeEntries(bool (MenuBar::*change)());
+  void ShowMenus();
+  void ShowEntries();
+  void InsertFromLibrary();
   void MasterRowChosen(int row);
   void SaveMasterFile();
 

@@ -1,5 +1,6 @@
 #include "ui/editing_page.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
@@ -39,6 +40,27 @@ void SetFieldText(QLineEdit* field, const std::string& bytes) {
 
 std::string BytesOf(const QLineEdit* field) { return TextToBytes(field->text()); }
 
+// Once a field's text is stored, its typing is a step of the document: the
+// field's own undo starts afresh (setText does that), so Ctrl+Z takes back the
+// typing in the field being edited first and then the document's steps,
+// never the same change twice. The cursor and selection stay where they were.
+// The field's own context menu, whose Undo works on that typing, keeps it.
+void ForgetTyping(QLineEdit* field) {
+  const QWidget* popup = QApplication::activePopupWidget();
+  if (popup && popup->parentWidget() == field) return;
+  if (!field->isUndoAvailable() && !field->isRedoAvailable()) return;
+  const int cursor = field->cursorPosition();
+  const int start = field->selectionStart();
+  const int length = field->selectionLength();
+  field->setText(field->text());
+  if (start < 0)
+    field->setCursorPosition(cursor);
+  else if (cursor == start)
+    field->setSelection(start + length, -length);
+  else
+    field->setSelection(start, length);
+}
+
 }  // namespace
 
 EditingPage::EditingPage(MenuBar& document, ControlTable& table, QWidget* window)
@@ -54,7 +76,10 @@ EditingPage::EditingPage(MenuBar& document, ControlTable& table, QWidget* window
   for (int k = 1; k <= kEntries; ++k) fields.push_back(entryFields_(k));
   for (int n = 1; n <= kDescriptions; ++n) fields.push_back(descriptionFields_(n));
   for (QLineEdit* field : fields)
-    connect(field, &QLineEdit::textEdited, this, [this, field] { HintForField(field); });
+    connect(field, &QLineEdit::textEdited, this, [this, field] {
+      HintForField(field);
+      emit typed();
+    });
 }
 
 // Places are in twips, in the window's client area or in the description panel.
@@ -110,9 +135,9 @@ bool EditingPage::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut:
       // Runs for every reason, and may run twice: storing is idempotent.
       if (watched == menuNameField_ || entryFields_.IndexOf(watched)) {
-        EntryOrNameLeft();
+        EntryOrNameLeft(static_cast<QLineEdit*>(watched));
       } else if (descriptionFields_.IndexOf(watched)) {
-        DescriptionLeft();
+        DescriptionLeft(static_cast<QLineEdit*>(watched));
       }
       break;
     default:
@@ -152,14 +177,21 @@ void EditingPage::DescriptionEntered(QLineEdit* field) {
 
 // Only a change rebuilds: a hand edit in the program box survives the focus
 // moving through fields that stay as they were.
-void EditingPage::EntryOrNameLeft() {
-  if (HasMenuName() && StorePage()) emit changed();
+void EditingPage::EntryOrNameLeft(QLineEdit* field) {
+  if (!HasMenuName()) return;
+  const MenuBar before = document_;
+  const bool stored = StorePage();
+  ForgetTyping(field);
+  if (stored) emit changed(before);
 }
 
 // A description that changed is part of the program at once, so a copy made
 // right after typing it holds it.
-void EditingPage::DescriptionLeft() {
-  if (StoreDescriptions()) emit changed();
+void EditingPage::DescriptionLeft(QLineEdit* field) {
+  const MenuBar before = document_;
+  const bool stored = StoreDescriptions();
+  ForgetTyping(field);
+  if (stored) emit changed(before);
 }
 
 // The calculator has no escape for a quote inside a string: the string would
@@ -180,6 +212,21 @@ void EditingPage::HintForField(QLineEdit* field) {
 bool EditingPage::HasMenuName() const { return !menuNameField_->text().isEmpty(); }
 
 void EditingPage::FocusMenuName() { menuNameField_->setFocus(); }
+
+void EditingPage::FocusAfterChange() {
+  const QWidget* focused = window_->focusWidget();
+  if (!entryFields_.IndexOf(focused) && !descriptionFields_.IndexOf(focused)) return;
+  QLineEdit* field = HasMenuName() ? entryFields_(document_.CurrentItem) : menuNameField_;
+  field->setFocus(Qt::OtherFocusReason);
+}
+
+MenuBar EditingPage::WithFieldsStored() const {
+  MenuBar bar = document_;
+  PageFromFields(bar.Page);
+  if (HasMenuName()) bar.StorePage();
+  bar.StoreDescriptions();
+  return bar;
+}
 
 bool EditingPage::StorePage() {
   PageFromFields();
@@ -202,6 +249,7 @@ bool EditingPage::StoreDescriptions() {
 
 void EditingPage::ShowCurrentMenu() {
   document_.ShowPage();
+  document_.ShowDescriptions(document_.CurrentItem);
   FieldsFromPage();
   entryNumber_->setText(QString::number(document_.CurrentItem));
   menuNumber_->setText(QString::number(document_.CurrentMenu));
@@ -213,8 +261,7 @@ void EditingPage::RecolourEntries() {
     SetForeColour(entryFields_(k), k == document_.CurrentItem ? kRed : kWindowText);
 }
 
-void EditingPage::PageFromFields() {
-  Page& page = document_.Page;
+void EditingPage::PageFromFields(Page& page) const {
   page.SetTitle(BytesOf(menuNameField_));
   for (int k = 1; k <= kEntries; ++k) page.SetItem(k, BytesOf(entryFields_(k)));
   for (int n = 1; n <= kDescriptions; ++n) page.SetDescription(n, BytesOf(descriptionFields_(n)));

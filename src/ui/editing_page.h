@@ -42,6 +42,14 @@ class EditingPage : public QObject {
   void ShowCurrentMenu();
   // Gives the menu name the focus, as when the window opens.
   void FocusMenuName();
+  // After the document changed under the page (undo, redo), the focus moves
+  // to a field whose rules hold: the menu name keeps it; from an entry or a
+  // description it goes to the current entry, or to the menu name when the
+  // menu has no name.
+  void FocusAfterChange();
+  // The document as it would be once the field being typed in is left: the
+  // fields stored as their focus rules store them.
+  MenuBar WithFieldsStored() const;
 
   QWidget* descriptionPanel() const;
   // The page's controls in the window's focus order and stacking.
@@ -56,8 +64,11 @@ class EditingPage : public QObject {
   std::vector<QLabel*> labels() const { return {menuNumber_, menuLabel_, entryLabel_}; }
 
  signals:
-  // A field was left and what it held changed the document.
-  void changed();
+  // A field was left and what it held changed the document, which was
+  // `before` until then.
+  void changed(const corvella::MenuBar& before);
+  // A field's text was typed or pasted into.
+  void typed();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,14 +78,15 @@ class EditingPage : public QObject {
   void MenuNameEntered();
   void EntryEntered(int k);
   void DescriptionEntered(QLineEdit* field);
-  void EntryOrNameLeft();
-  void DescriptionLeft();
+  void EntryOrNameLeft(QLineEdit* field);
+  void DescriptionLeft(QLineEdit* field);
   // The hint of the field being typed in: a double quote in it is named there.
   void HintForField(QLineEdit* field);
   bool StoreDescriptions();
   void RecolourEntries();
   void FieldsFromPage();
-  void PageFromFields();
+  void PageFromFields() { PageFromFields(document_.Page); }
+  void PageFromFields(Page& page) const;
 
   MenuBar& document_;
   QWidget* window_;

@@ -18,6 +18,7 @@
 #include "model/program_builder.h"
 #include "model/quoted_texts.h"
 #include "platform/shown_text.h"
+#include "storage/menu_bar_file.h"
 #include "storage/palette_lists.h"
 #include "ui/colours.h"
 #include "ui/control_table.h"
@@ -35,6 +36,19 @@ namespace {
 // How long a confirmation stays in the status line.
 constexpr int kStatusMillis = 4000;
 
+// The platform's keys for a standard command, led by the key Linux desktops
+// use when the platform lacks it (Qt's offscreen platform has no Quit key
+// and no Ctrl+Shift+Z for Redo).
+QList<QKeySequence> KeysFor(QKeySequence::StandardKey standard, const QKeySequence& usual) {
+  QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+  if (!keys.contains(usual)) keys.prepend(usual);
+  return keys;
+}
+
+bool IsKeyOf(const QAction* action, const QKeyEvent* key) {
+  return action->shortcuts().contains(QKeySequence(key->keyCombination()));
+}
+
 }  // namespace
 
 MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWidget* parent)
@@ -42,7 +56,6 @@ MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWid
       platform_(platform),
       workingFolder_(std::move(workingFolder)),
       programFolder_(workingFolder_) {
-  setWindowTitle("Corvella Version 2.0 beta");
   auto* client = new QWidget(this);
   client->setObjectName("MainFormClient");
   client->setFont(platform_.InterfaceFont(8.25));
@@ -61,6 +74,7 @@ MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWid
   NewMenuBar();
   editingPage_->FocusMenuName();
   LoadAtStartUp();
+  ShowDocumentState();
 }
 
 // Tearing the widgets down moves the focus, which would run the field rules
@@ -85,16 +99,27 @@ QAction* MainForm::AddCommand(const char* name, const char* caption, Command com
   return action;
 }
 
+// The shortcuts are the desktop's standard keys and run through the same
+// dispatcher as the menu entries, so the field being edited is stored first.
 void MainForm::CreateActions() {
-  saveAction_ = AddCommand("SaveMenubar", "Save", &MainForm::SaveBar);
+  saveAction_ = AddCommand("SaveMenubar", "Save", &MainForm::SaveCommand);
+  saveAction_->setShortcuts(QKeySequence::Save);
   loadAction_ = AddCommand("LoadMenubar", "Load", &MainForm::ShowLoadPanel);
+  loadAction_->setShortcuts(QKeySequence::Open);
   exitAction_ = AddCommand("ExitMenubar", "Exit", &MainForm::Exit);
+  exitAction_->setShortcuts(KeysFor(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+  undoAction_ = AddCommand("UndoMenubar", "Undo", &MainForm::Undo);
+  undoAction_->setShortcuts(QKeySequence::Undo);
+  redoAction_ = AddCommand("RedoMenubar", "Redo", &MainForm::Redo);
+  redoAction_->setShortcuts(
+      KeysFor(QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
   nextAction_ = AddCommand("NextMenubar", "Next", &MainForm::StepForward);
   previousAction_ = AddCommand("PreviousMenubar", "Previous", &MainForm::StepBack);
   editMenusAction_ =
       AddCommand("Move_Menu", "Move or Delete Menus and Items", &MainForm::OpenEditMenus);
   newBarAction_ =
-      AddCommand("NewMenubar", "New Menu Bar - Deletes Current Bar", &MainForm::NewMenuBar);
+      AddCommand("NewMenubar", "New Menu Bar - Deletes Current Bar", &MainForm::StartNewBar);
+  newBarAction_->setShortcuts(QKeySequence::New);
   copyAction_ =
       AddCommand("clipboardmenubar", "Copy to Clipboard", &MainForm::CopyProgramToClipboard);
   exportAction_ =
@@ -103,6 +128,7 @@ void MainForm::CreateActions() {
   importAction_ = AddCommand("importmenubar", "Import Program\u2026", &MainForm::ImportProgram);
   importClipboardAction_ =
       AddCommand("importclipboardmenubar", "Import from Clipboard", &MainForm::ImportFromClipboard);
+  copyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   aboutAction_ = AddCommand("aboutmenu", "about", &MainForm::ShowAbout);
   // Commands with a button only.
   descriptionAction_ = AddCommand("", "Description", &MainForm::ShowDescriptionPanel);
@@ -131,16 +157,19 @@ void MainForm::ConnectParts() {
   for (const auto& [button, action] : buttons)
     connect(button, &QPushButton::clicked, action, &QAction::trigger);
 
-  connect(editingPage_, &EditingPage::changed, this, &MainForm::BuildProgram);
+  connect(editingPage_, &EditingPage::changed, this, [this](const MenuBar& before) {
+    BuildProgram();
+    RecordStep(before);
+    ShowDocumentState();
+  });
+  // Typing marks the title at once; leaving the field stores what it marks.
+  connect(editingPage_, &EditingPage::typed, this, [this] {
+    setWindowModified(MenuBarFileText(editingPage_->WithFieldsStored()) != savedText_);
+  });
   connect(programPanel_, &ProgramPanel::formChosen, this, [this] { Run(&MainForm::BuildProgram); });
   connect(programPanel_, &ProgramPanel::boxClicked, this,
           [this] { Run(&MainForm::ToggleProgramBox); });
   aboutText_->viewport()->installEventFilter(this);
-  // Text boxes claim Ctrl+E for the end of the line on X11; the window's own
-  // shortcut comes first, also while a field is being typed.
-  for (QWidget* control : centralWidget()->findChildren<QWidget*>())
-    if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control))
-      control->installEventFilter(this);
 
   connect(loadPanel_, &LoadPanel::picked, this,
           [this](const std::string& name) { currentFile_ = name; });
@@ -154,12 +183,21 @@ void MainForm::ConnectParts() {
           [this] { Run(&MainForm::DeletePickedFile); });
 
   connect(editMenusPage_, &EditMenusPage::finished, this, &MainForm::EditingFinished);
+  connect(editMenusPage_, &EditMenusPage::changed, this, [this](const MenuBar& before) {
+    RecordStep(before);
+    ShowDocumentState();
+  });
+  // The window's own keys come first in its text controls (eventFilter).
+  for (QWidget* text : centralWidget()->findChildren<QLineEdit*>()) text->installEventFilter(this);
+  for (QWidget* text : centralWidget()->findChildren<QPlainTextEdit*>())
+    text->installEventFilter(this);
   connect(editMenusPage_, &EditMenusPage::saved, this, &MainForm::ShowStatus);
 }
 
 void MainForm::Run(Command command) {
   EndFieldEditing();
   (this->*command)();
+  ShowDocumentState();
 }
 
 // clearFocus delivers the field's FocusOut at once, and setFocus gives the
@@ -171,8 +209,10 @@ void MainForm::EndFieldEditing() {
   focused->setFocus(Qt::OtherFocusReason);
 }
 
-// The export shortcut is kept from the text boxes; a click on the about text
-// returns to the descriptions.
+// A click on the about text returns to the descriptions. Text controls keep
+// neither the export key (they take Ctrl+E for the end of the line on X11)
+// nor, while they have no typing of their own to take back, the Undo and Redo
+// keys: those go to the window's commands.
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
   // Left unaccepted, so the shortcut runs.
   if (event->type() == QEvent::ShortcutOverride && exportAction_->isEnabled() &&
@@ -181,6 +221,13 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == aboutText_->viewport() && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
     Run(&MainForm::ShowDescriptionPanel);
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if ((IsKeyOf(undoAction_, key) || IsKeyOf(redoAction_, key)) && !KeepsUndoKey(watched, key)) {
+      key->ignore();
+      return true;
+    }
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -264,16 +311,31 @@ void MainForm::LoadAtStartUp() {
   customPane_->Load();
 }
 
+// New Menu, from the button, the menu entry or Ctrl+N: a step of its own,
+// after the question about unsaved changes. The new bar has no file yet.
+void MainForm::StartNewBar() {
+  if (!MayDiscardChanges()) return;
+  const MenuBar before = document_;
+  NewMenuBar();
+  fileName_.clear();
+  savedText_.clear();
+  RecordStep(before);
+}
+
 // The page is stored before the step, so a new menu typed on the page after
 // the last one counts before the step rules look at the bounds.
 void MainForm::StepForward() {
+  const MenuBar before = document_;
   StoreAndRebuildIfNamed();
   if (document_.NextMenu()) editingPage_->ShowCurrentMenu();
+  RecordStep(before);
 }
 
 void MainForm::StepBack() {
+  const MenuBar before = document_;
   StoreAndRebuildIfNamed();
   if (document_.PreviousMenu()) editingPage_->ShowCurrentMenu();
+  RecordStep(before);
 }
 
 // The copy is made first; a quote in the bar is then named, since the
@@ -330,6 +392,9 @@ void MainForm::EditingFinished() {
   EnableMenuEntries(true);
 }
 
-void MainForm::Exit() { platform_.End(); }
+// Exit ends the program only once unsaved changes are saved or discarded.
+void MainForm::Exit() {
+  if (MayDiscardChanges()) platform_.End();
+}
 
 }  // namespace corvella

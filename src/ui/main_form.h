@@ -12,11 +12,14 @@
 #include <string>
 
 #include "model/menu_bar.h"
+#include "model/undo_history.h"
 #include "platform/platform.h"
 #include "storage/master_library.h"
 #include "ui/export_dialog.h"
 
 class QAction;
+class QCloseEvent;
+class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -47,7 +50,7 @@ class MainForm : public QMainWindow {
   MenuBar& Document() { return document_; }
   MasterLibrary& Library() { return library_; }
   // The file picked in the Load panel's list, empty when none is picked, and
-  // the file last saved or loaded.
+  // the file last saved or loaded (the open file; New Menu closes it).
   const std::string& CurrentFile() const { return currentFile_; }
   const std::string& FileName() const { return fileName_; }
   PaletteWindows& Palettes() const { return *palettes_; }
@@ -64,6 +67,8 @@ class MainForm : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Asks about unsaved changes first; closes the palette windows with it.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   using Command = void (MainForm::*)();
@@ -91,6 +96,29 @@ class MainForm : public QMainWindow {
   void StoreAndRebuildIfNamed();
   // The menu entries that stay disabled while the Edit Menus page is open.
   void EnableMenuEntries(bool enabled);
+
+  // Whether the bar differs from what was last loaded or saved (or from the
+  // empty bar of a start or New Menu): the bytes a save would write are
+  // compared with those.
+  bool HasUnsavedChanges() const;
+  // Asks, when the bar has unsaved changes, whether to save them first: true
+  // when the bar may be replaced or the window closed (saved, or the changes
+  // discarded), false when the user cancelled or the save failed. Every
+  // command that replaces or leaves the bar asks here first.
+  bool MayDiscardChanges();
+  // Asks before a save writes over a file other than the open one.
+  bool MayReplace(const std::string& name);
+  // A step the user can take back: recorded when the document is no longer
+  // as `before` left it.
+  void RecordStep(const MenuBar& before);
+  // Puts back a state of the document from the history and shows it.
+  void Restore(MenuBar state);
+  // The title names the open file and marks unsaved changes; Undo and Redo
+  // are enabled when there is a step to take.
+  void ShowDocumentState();
+  // Whether a text control takes the Undo or Redo key itself: only while it
+  // has typing of its own to take back or make again.
+  bool KeepsUndoKey(QObject* control, const QKeyEvent* key) const;
   // Confirms an action in the status line for a few seconds.
   void ShowStatus(const QString& text);
   // Tells the status line what a palette click put on the clipboard.
@@ -98,6 +126,9 @@ class MainForm : public QMainWindow {
   void LoadAtStartUp();
 
   // The commands
+  void StartNewBar();
+  void Undo();
+  void Redo();
   void StepForward();
   void StepBack();
   void CopyProgramToClipboard();
@@ -114,7 +145,10 @@ class MainForm : public QMainWindow {
   void Exit();
 
   // The file commands (main_form_files.cpp)
-  void SaveBar();
+  // Saves as the Save button does; whether the file was written. When it
+  // was not, the user has been told why or has cancelled.
+  bool SaveBar();
+  void SaveCommand() { SaveBar(); }
   void ShowLoadPanel();
   void LoadPickedFile();
   void CancelLoad();
@@ -125,8 +159,6 @@ class MainForm : public QMainWindow {
   void ExportProgram();
   void ImportProgram();
   void ImportFromClipboard();
-  // Whether the open bar may give way to another.
-  bool MayReplaceDocument();
   // Makes the imported bar the document, in the form it was read in, and
   // puts the name into the file name field.
   void TakeImported(const ImportedProgram& imported, const std::string& fileName);
@@ -144,6 +176,9 @@ class MainForm : public QMainWindow {
   bool exportAccepted_ = false;
   // Where calculator files were last exported to or imported from.
   std::filesystem::path programFolder_;
+  // The bytes of the bar as last loaded or saved.
+  std::string savedText_;
+  UndoHistory<MenuBar> history_{kUndoSteps};
 
   EditingPage* editingPage_ = nullptr;
   ProgramPanel* programPanel_ = nullptr;
@@ -185,6 +220,8 @@ class MainForm : public QMainWindow {
   QAction* saveAction_ = nullptr;
   QAction* loadAction_ = nullptr;
   QAction* exitAction_ = nullptr;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
   QAction* nextAction_ = nullptr;
   QAction* previousAction_ = nullptr;
   QAction* editMenusAction_ = nullptr;

@@ -136,7 +136,7 @@ void MainForm::ExportProgram() {
 }
 
 void MainForm::ImportProgram() {
-  if (!MayReplaceDocument()) return;
+  if (!MayDiscardChanges()) return;
   const std::string path =
       platform_.ChooseOpenFile("Import Program", programFolder_, kImportFilters);
   if (path.empty()) return;
@@ -164,7 +164,7 @@ void MainForm::ImportProgram() {
 // rather than keeping the name of the bar that was open, so that Save asks
 // for a name instead of writing over that bar's file.
 void MainForm::ImportFromClipboard() {
-  if (!MayReplaceDocument()) return;
+  if (!MayDiscardChanges()) return;
   const std::string text = platform_.ClipboardText();
   if (text.empty()) {
     platform_.ShowMessage("The clipboard holds no text to import.");
@@ -180,18 +180,19 @@ void MainForm::ImportFromClipboard() {
       QStringLiteral("Imported the program on the clipboard (%1)").arg(ImportedSummary(imported)));
 }
 
-// The place where a command that replaces the document may keep it instead;
-// the import commands ask here first, and the bar may always give way.
-bool MainForm::MayReplaceDocument() { return true; }
-
-// As a Load: a reset, the menus read, menu 1 shown. The form switches to the
-// one the program was in, so the program box shows the program that was
-// imported and Export writes it back in the same form.
+// As a Load: a reset, the menus read, menu 1 shown, one step to undo. The
+// form switches to the one the program was in, so the program box shows the
+// program that was imported and Export writes it back in the same form. No
+// bar file is open: the imported bar is a change until it is saved.
 void MainForm::TakeImported(const ImportedProgram& imported, const std::string& fileName) {
+  const MenuBar before = document_;
   NewMenuBar();
   for (int m = 1; m <= kMaxMenus; ++m) document_.Menus(m) = imported.bar.Menus(m);
   document_.MenuCount = imported.bar.MenuCount;
+  fileName_.clear();
+  savedText_.clear();
   BackToMenuOne();
+  RecordStep(before);
   programPanel_->SelectForm(imported.form);
   BuildProgram();
   fileNameField_->setText(QString::fromStdString(fileName));

@@ -36,6 +36,7 @@ constexpr const char* kPaletteHint =
     "insert 3) Ctrl 'V'' to insert\r\n";
 constexpr const char* kAboutText =
     "Corvella Version 2.0 beta\r\n"
+    "Free software, licensed under GPL-3.0-or-later.\r\n"
     "\r\n"
     "Corvella designs the custom menu bar (toolbar) of a TI-89 or TI-92 graphing calculator: up "
     "to 8 menus of up to 10 entries, each entry with up to 8 descriptions, the first of which is "
@@ -134,6 +135,7 @@ void MainForm::BuildMenus() {
     }
   };
   addMenu("FileMenubar", "File", {saveAction_, loadAction_, exitAction_});
+  addMenu("EditMenubar", "Edit", {undoAction_, redoAction_});
   addMenu("MenuMenubar", "Menu", {nextAction_, previousAction_, editMenusAction_, newBarAction_});
   // A null entry stands for a separator.
   addMenu("CalculatorMenubar", "Calculator",

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real corvella under its own Xvfb and drives it from outside, as a
-# user would, with xdotool: typing, Tab, clicks at the controls' places and
-# the menu bar. The clipboard is read with xclip, the saved file from disk,
-# and both are compared with the hand-written bytes in expected/.
+# user would, with xdotool: typing, Tab, shortcuts, clicks at the controls'
+# places and the menu bar, and the real question boxes. The clipboard is read
+# with xclip, the saved files from disk, and both are compared with the
+# hand-written bytes in expected/.
 #
 # Two screens: 1280x1024 (the palette windows open beside the main window)
 # and 800x600 (the palettes are panels inside it). On the small screen a bar
@@ -10,22 +11,25 @@
 # dialog, the file is read with the link program's libraries (READER), and
 # imported back. A screenshot of each step worth a look goes to SCREENS.
 #
-# usage: corvella_e2e.sh CORVELLA DATA_DIR SCREENS READER
-#   CORVELLA  the corvella program
-#   DATA_DIR  the folder holding the shipped symbols.txt and commands.txt
-#   SCREENS   where the PNG screenshots are written (made when missing)
-#   READER    a program that prints what libtifiles reads from a calculator
-#             file (tests/peer/tifiles_read.cpp)
+# usage: corvella_e2e.sh CORVELLA DATA_DIR SCREENS READER CLOSE_WINDOW
+#   CORVELLA      the corvella program
+#   DATA_DIR      the folder holding the shipped symbols.txt and commands.txt
+#   SCREENS       where the PNG screenshots are written (made when missing)
+#   READER        a program that prints what libtifiles reads from a
+#                 calculator file (tests/peer/tifiles_read.cpp)
+#   CLOSE_WINDOW  the helper that asks a window to close, as a window
+#                 manager's close button does (close_window.cpp)
 set -euo pipefail
 
-if [ $# -ne 4 ]; then
-  echo "usage: $0 CORVELLA DATA_DIR SCREENS READER" >&2
+if [ $# -ne 5 ]; then
+  echo "usage: $0 CORVELLA DATA_DIR SCREENS READER CLOSE_WINDOW" >&2
   exit 2
 fi
 corvella=$(readlink -f -- "$1")
 data=$(readlink -f -- "$2")
 screens=$3
 reader=$(readlink -f -- "$4")
+close_window=$(readlink -f -- "$5")
 here=$(dirname -- "$(readlink -f -- "$0")")
 expected=$here/expected
 
@@ -136,7 +140,7 @@ start_corvella() {
       XDG_CONFIG_HOME="$tmp/config" exec "$corvella"
   ) >>"$tmp/corvella.log" 2>&1 &
   app_pid=$!
-  main=$(window_of 'Corvella Version 2\.0 beta') || fail "the main window did not appear"
+  main=$(window_of "$main_title") || fail "the main window did not appear"
   geometry "$main" main
   [ "$main_x,$main_y" = "0,0" ] || fail "main window opened at $main_x,$main_y, not 0,0"
   [ "$main_w" -eq "$(px 9210)" ] || fail "main window is $main_w pixels wide, not $(px 9210)"
@@ -160,8 +164,10 @@ learn_client_top() {
   [ -n "$menubar" ]
 }
 
+# File > Exit; with unsaved changes, the question is answered with the key given.
 quit_corvella() {
   choose_from_menu 0 3 # File > Exit
+  [ -z "${1:-}" ] || answer_question "$1"
   wait_for 10 eval '! kill -0 "$app_pid" 2>/dev/null' || fail "File > Exit did not end corvella"
   local status=0
   wait "$app_pid" || status=$?
@@ -171,6 +177,9 @@ quit_corvella() {
 }
 
 # --- windows
+
+# The main window's title: the open file, if any, and a * for unsaved changes.
+main_title='(.+ - )?Corvella Version 2\.0 beta\*?'
 
 # Prints the id of the visible top-level window of that title (a regular
 # expression), waiting for it to appear.
@@ -275,8 +284,8 @@ open_menu_left() {
 popup_open() { open_menu_left >/dev/null; }
 popup_left_is_not() { [ "$(open_menu_left)" != "$1" ]; }
 
-# Finds where the menu bar's four menus (File, Menu, Calculator, Help) start:
-# opens File with a click and walks right with the arrow key.
+# Finds where the menu bar's five menus (File, Edit, Menu, Calculator, Help)
+# start: opens File with a click and walks right with the arrow key.
 menu_left=()
 learn_menu_bar() {
   menu_left=()
@@ -284,7 +293,7 @@ learn_menu_bar() {
   wait_for 5 popup_open || fail "the File menu did not open"
   menu_left+=("$(open_menu_left)")
   local i
-  for i in 1 2 3; do
+  for i in 1 2 3 4; do
     xdotool key Right
     wait_for 5 popup_left_is_not "${menu_left[i - 1]}" || fail "the arrow key opened no next menu"
     menu_left+=("$(open_menu_left)")
@@ -297,8 +306,8 @@ learn_menu_bar() {
 }
 
 # Opens a menu by clicking its name in the menu bar and chooses an entry
-# with the arrow keys: menu 0 is File, 1 Menu, 2 Calculator, 3 Help; entry 1
-# is the first.
+# with the arrow keys: menu 0 is File, 1 Edit, 2 Menu, 3 Calculator, 4 Help;
+# entry 1 is the first.
 choose_from_menu() {
   local menu=$1 entry=$2 i
   xdotool mousemove --window "$main" $((menu_left[menu] - main_x + 8)) $((menubar / 2)) click 1
@@ -307,6 +316,21 @@ choose_from_menu() {
   xdotool key Return
   wait_for 5 eval '! popup_open' || fail "the menu did not close"
 }
+
+# Answers the question box (titled "Corvella") with a key: a button's
+# underlined letter, or Return for the default button. A screenshot of the
+# box is taken first when a name is given.
+answer_question() {
+  local key=$1 box
+  box=$(window_of Corvella) || fail "no question was asked"
+  [ -z "${2:-}" ] || shot "$2"
+  timeout 5 xdotool windowfocus --sync "$box" || fail "could not give the question the focus"
+  xdotool key "$key"
+  wait_for 5 eval '! find_window Corvella >/dev/null' || fail "the question did not close"
+}
+
+# The main window's title as the window system shows it.
+main_title_is() { [ "$(xdotool getwindowname "$main")" = "$1" ]; }
 
 # --- the clipboard
 
@@ -475,7 +499,7 @@ tall_screen() {
   menu_plus
   menu_plus
   menu_plus
-  choose_from_menu 1 2 # Menu > Previous
+  choose_from_menu 2 2 # Menu > Previous
   shot tall-typed
 
   clear_clipboard
@@ -487,7 +511,7 @@ tall_screen() {
   expect_clipboard_file "program text, Std Toolbar" standard.bytes
   program_option 2
   clear_clipboard
-  choose_from_menu 2 1 # Calculator > Copy to Clipboard
+  choose_from_menu 3 1 # Calculator > Copy to Clipboard
   expect_clipboard_file "program text, EQW Toolbar (from the Calculator menu)" eqw.bytes
   shot tall-eqw
   program_option 0
@@ -588,7 +612,11 @@ small_screen() {
   expect_clipboard "Copy right after typing an entry, Std Toolbar" \
     ':():Prgm:Custom:Title"Algebra":Item"Solve":Item"Factor":EndCustm:CustmOn:EndPrgm'
   program_option 0
+  # The bar has unsaved changes: New Menu asks, and D discards them.
   click_control 2400 4440 975 255 # Command2, New Menu
+  answer_question d small-new-menu-question
+  wait_for 5 main_title_is "Corvella Version 2.0 beta" ||
+    fail "after New Menu the title is $(xdotool getwindowname "$main")"
   shot small-start
 
   # A spot of the right-hand panel beside the list: light yellow while the
@@ -631,8 +659,61 @@ small_screen() {
   done
   step "no palette windows on the small screen"
 
-  quit_corvella
+  undo_redo_and_close
   stop_all
+}
+
+# The Tavlo form of a bar of one menu with at most one entry and no
+# descriptions, as a printf %b string.
+one_menu_matrix() {
+  local row='[""]'
+  [ -z "$2" ] || row="[\"$2$(printf '\\xA8%.0s' 1 2 3 4 5 6 7 8)\"]"
+  printf '%s' ":():Prgm:[[\"$1\"]$row$(printf '[""]%.0s' $(seq 10))]\\xBBtemplib:convlib(templib):DelVar templib:DispHome:EndPrgm"
+}
+
+# Ctrl+Z takes back the typing in the field being typed, then the bar's
+# steps; Ctrl+Shift+Z makes a step again. Closing the window with unsaved
+# changes asks; Return chooses Save, the file is written and the program ends.
+undo_redo_and_close() {
+  title
+  type_text "Alg"
+  xdotool key Tab
+  type_text "Solve"
+  xdotool key ctrl+z
+  clear_clipboard
+  copy_button
+  expect_clipboard "Copy after Ctrl+Z in the entry being typed" "$(one_menu_matrix Alg '')"
+
+  item 1
+  type_text "Solve"
+  xdotool key Tab
+  wait_for 5 main_title_is "Corvella Version 2.0 beta*" ||
+    fail "with unsaved changes the title is $(xdotool getwindowname "$main")"
+  xdotool key ctrl+z
+  clear_clipboard
+  copy_button
+  expect_clipboard "Copy after Ctrl+Z of the stored entry" "$(one_menu_matrix Alg '')"
+  xdotool key ctrl+shift+z
+  clear_clipboard
+  copy_button
+  expect_clipboard "Copy after Ctrl+Shift+Z" "$(one_menu_matrix Alg Solve)"
+
+  click_field 1200 4440 975 285 # FileNameTxt
+  type_text "closed"
+  "$close_window" "$main" || fail "could not ask the main window to close"
+  answer_question Return small-close-question
+  wait_for 10 eval '! kill -0 "$app_pid" 2>/dev/null' || fail "closing after Save did not end corvella"
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "corvella ended with status $status"
+  {
+    printf '"Alg"\r\n"Solve","","","","","","","",""\r\n'
+    for _ in $(seq 9); do printf '"","","","","","","","",""\r\n'; done
+  } >"$tmp/want-closed.dat"
+  cmp "$tmp/work/closed.dat" "$tmp/want-closed.dat" >&2 ||
+    fail "closed.dat does not hold the bar saved on closing"
+  step "closing with unsaved changes saved closed.dat and ended corvella"
 }
 
 # --- calculator files: export through the menu and its dialogs, then import
@@ -657,7 +738,7 @@ calculator_files() {
   # The export dialog proposes the file name field in lower case. Tab selects
   # the folder's text, the next Tab reaches the calculators, where the arrow
   # key moves on to the Voyage 200; Return is OK.
-  choose_from_menu 2 2 # Calculator > Export Program File…
+  choose_from_menu 3 2 # Calculator > Export Program File…
   window_of 'Export Program File' >/dev/null || fail "the export dialog did not open"
   shot export-dialog
   xdotool key Tab
@@ -692,9 +773,11 @@ calculator_files() {
   wait_for 5 dialog_gone 'Export Program File' || fail "Escape did not close the export dialog"
 
   # Import the file back with another form chosen: the bar and its own form
-  # come back.
+  # come back. The bar typed here was never saved: the import asks first, and
+  # D discards it.
   program_option 1
-  choose_from_menu 2 3 # Calculator > Import Program…
+  choose_from_menu 3 3 # Calculator > Import Program…
+  answer_question d import-question
   window_of 'Import Program' >/dev/null || fail "the open dialog did not open"
   type_text "e2e.v2p"
   xdotool key Return
@@ -705,7 +788,8 @@ calculator_files() {
     ':():Prgm:[["Alg"]["Solve\xA8solve(x=1,x)\xA8\xA8\xA8\xA8\xA8\xA8\xA8"][""][""][""][""][""][""][""][""][""][""]]\xBBtemplib:convlib(templib):DelVar templib:DispHome:EndPrgm'
   shot imported
 
-  quit_corvella
+  # The imported bar is not saved either.
+  quit_corvella d
   stop_all
 }
 

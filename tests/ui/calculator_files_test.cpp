@@ -585,12 +585,17 @@ void CalculatorFilesTest::importGivesTheExportedBarBack() {
   platform_->chosenFiles = {(Folder() / "out" / "back.89p").string()};
   QCOMPARE(Export(How::Shortcut, [](ExportDialogControls& d) { Fill(d, "back", "main", 0); }), 1);
 
+  // Neither bar was saved: both the new bar and the import ask, and the bar
+  // is discarded.
+  platform_->answers = {"Discard"};
   test::Click(ui().Command2);  // New Menu
   ChooseForm((form + 1) % 3);
   TypeBar();
   TypeOver(ui().FileNameTxt, "other");
   platform_->chosenFiles = {(Folder() / "out" / "back.89p").string()};
+  platform_->answers = {"Discard"};
   Import(ui().importmenubar);
+  QCOMPARE(platform_->questions.size(), std::size_t(2));
 
   QVERIFY2(platform_->messages.empty(), Joined(platform_->messages).c_str());
   QCOMPARE(platform_->fileRequests.size(), std::size_t(2));
@@ -663,6 +668,7 @@ void CalculatorFilesTest::importFromClipboard() {
   TypeOver(ui().FileNameTxt, "old");
   ChooseForm(0);
 
+  platform_->answers = {"Discard"};
   Import(ui().importclipboardmenubar);
   QVERIFY2(platform_->messages.empty(), Joined(platform_->messages).c_str());
   QVERIFY(ui().ProgramOption(2)->isChecked());
@@ -674,7 +680,9 @@ void CalculatorFilesTest::importFromClipboard() {
   platform_->clipboardText =
       QString(":():Prgm:Custom:Title\"\u222Bdx\":Item\"\u222B(x,x)\":EndCustm:CustmOn:EndPrgm")
           .toStdString();
+  platform_->answers = {"Discard"};  // the imported bar is not saved either
   Import(ui().importclipboardmenubar);
+  QCOMPARE(platform_->questions.size(), std::size_t(2));
   QVERIFY(ui().ProgramOption(1)->isChecked());
   QCOMPARE(doc().Menus(1).Title, std::string("\xB7"
                                              "dx"));
@@ -740,6 +748,8 @@ void CalculatorFilesTest::importRefusalsLeaveTheDocument() {
   const MenuBar before = doc();
   const std::string program = form_->ProgramBytes();
 
+  // The typed bar may give way; the import still keeps it when it fails.
+  platform_->answers = {"Discard"};
   if (file.isEmpty()) {
     platform_->clipboardText = contents.toStdString();
     Import(ui().importclipboardmenubar);
@@ -770,6 +780,7 @@ void CalculatorFilesTest::importCancelledDoesNothing() {
   ChooseForm(1);
   const MenuBar before = doc();
   const std::string program = form_->ProgramBytes();
+  platform_->answers = {"Discard"};
   Import(ui().importmenubar);
   QCOMPARE(platform_->fileRequests.size(), std::size_t(1));
   QVERIFY(!platform_->fileRequests[0].save);

@@ -117,6 +117,8 @@ class EditMenusPageTest : public test::WindowTest {
   void barOfNineMenusLosesNone();
   void libraryListIsSortedAndKeepsDuplicates();
   void insertingBothWays();
+  void insertAsksBeforeReplacingEntry10_data();
+  void insertAsksBeforeReplacingEntry10();
   void failedSaveMasterIsShownAndLosesNothing();
   void editingFinishedRebuildsInTheNewOrder();
 
@@ -516,10 +518,12 @@ void EditMenusPageTest::insertingBothWays() {
   QCOMPARE(Texts(page().MasterItemDsc), DescriptionsOf("x"));
   QCOMPARE(form_->Library().MasterListCount, 2);
 
-  // Into entry 10 of menu B, whatever it held.
+  // Into entry 10 of menu B, whatever it held, once the user says so.
   test::Click(page().MoveMenu(2));
   ClickRow(page().MasterItemList, 1);
+  platform_->answers = {"Replace"};
   test::Click(page().InsertItemCmd);
+  QCOMPARE(platform_->questions.size(), std::size_t{1});
   QCOMPARE(page().MoveItem(10)->text(), QString("y"));
   QCOMPARE(RedBox(page().MoveItem), 10);
   QCOMPARE(doc().CurrentItem, 10);
@@ -535,6 +539,66 @@ void EditMenusPageTest::insertingBothWays() {
   QCOMPARE(doc().Menus(1).Item(10), std::string());
   QCOMPARE(RedBox(page().MoveItem), 1);
   QCOMPARE(form_->Library().MasterListCount, 2);
+}
+
+void EditMenusPageTest::insertAsksBeforeReplacingEntry10_data() {
+  QTest::addColumn<QString>("entry10");  // the shown text of entry 10
+  QTest::addColumn<bool>("descriptions");
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<QString>("question");  // empty when none is asked
+  QTest::addColumn<bool>("replaced");
+  const QString named =
+      QString::fromUtf8("Entry 10 (x\u2192y) and its descriptions will be replaced.");
+  QTest::newRow("filled, Replace")
+      << QString::fromUtf8("x\u2192y") << true << "Replace" << named << true;
+  QTest::newRow("filled, Cancel") << QString::fromUtf8("x\u2192y") << true << "Cancel" << named
+                                  << false;
+  QTest::newRow("filled, Escape") << QString::fromUtf8("x\u2192y") << false << "" << named << false;
+  QTest::newRow("descriptions only") << "" << true << "Cancel"
+                                     << "Entry 10 and its descriptions will be replaced." << false;
+  QTest::newRow("empty place") << "" << false << ""
+                               << "" << true;
+}
+
+// "<-- Insert Item" puts the library's entry into place 10 of the current
+// menu. What place 10 holds is named, as the window shows it, and replaced
+// only when the user says so; an empty place asks nothing.
+void EditMenusPageTest::insertAsksBeforeReplacingEntry10() {
+  QFETCH(QString, entry10);
+  QFETCH(bool, descriptions);
+  QFETCH(QString, answer);
+  QFETCH(QString, question);
+  QFETCH(bool, replaced);
+  WriteMasterFile(MasterRecord("Lib", "lib"));
+  GetMasterFromDisk(Folder(), form_->Library());
+  Fill(doc(), {{"A", {"a1", "a2"}}});
+  doc().Menus(1).Item(10) = TextToBytes(entry10);
+  if (descriptions) doc().Menus(1).Description(10, 8) = "kept";
+  const MenuRecord before = doc().Menus(1);
+  Open();
+  test::Click(page().MoveItem(2));
+  if (!answer.isEmpty()) platform_->answers = {answer.toStdString()};
+  test::Click(page().InsertItemCmd);
+
+  if (question.isEmpty()) {
+    QVERIFY(platform_->questions.empty());
+  } else {
+    QCOMPARE(platform_->questions.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(platform_->questions.front().text), question);
+    QCOMPARE(platform_->questions.front().buttons, (std::vector<std::string>{"Replace", "Cancel"}));
+    QCOMPARE(platform_->questions.front().defaultButton, std::string("Cancel"));
+  }
+  if (replaced) {
+    QCOMPARE(doc().Menus(1).Item(10), std::string("Lib"));
+    QCOMPARE(doc().Menus(1).Description(10, 8), std::string("lib.8"));
+    QCOMPARE(page().MoveItem(10)->text(), QString("Lib"));
+    QCOMPARE(RedBox(page().MoveItem), 10);
+  } else {
+    QVERIFY(doc().Menus(1) == before);
+    QCOMPARE(page().MoveItem(10)->text(), entry10);
+    QCOMPARE(RedBox(page().MoveItem), 2);
+    QCOMPARE(doc().CurrentItem, 2);
+  }
 }
 
 void EditMenusPageTest::failedSaveMasterIsShownAndLosesNothing() {

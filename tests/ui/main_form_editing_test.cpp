@@ -521,12 +521,14 @@ void MainFormEditingTest::resetClearsTheBar() {
   QVERIFY(test::ChooseFromMenu(form_.get(), ui().helpmenubar, ui().aboutmenu));
   QVERIFY(ui().FrameAbout->isVisible());
 
+  platform_->answers = {"Discard"};
   if (fromMenu) {
     test::Click(ui().Item(1));
     QVERIFY(test::ChooseFromMenu(form_.get(), ui().MenuMenubar, ui().NewMenubar));
   } else {
     test::Click(ui().Command2);
   }
+  QCOMPARE(platform_->questions.size(), std::size_t{1});
   QCOMPARE(doc().MenuCount, 0);
   QCOMPARE(doc().CurrentMenu, 1);
   QCOMPARE(doc().CurrentItem, 1);
@@ -551,6 +553,7 @@ void MainFormEditingTest::descriptionAndAboutPanels() {
   QVERIFY(!ui().FrameDescriptions->isVisible());
   QVERIFY(ui().Text3->toPlainText().contains("Corvella"));
   QVERIFY(ui().Text3->toPlainText().contains("2.0 beta"));
+  QVERIFY(ui().Text3->toPlainText().contains("GPL-3.0-or-later"));
   test::Click(ui().Text3);
   QVERIFY(ui().FrameDescriptions->isVisible());
   QVERIFY(!ui().FrameAbout->isVisible());

@@ -187,6 +187,9 @@ void MainFormFilesTest::saveGuardsOnTheStoredNameOfMenu1() {
   test::Click(ui().SaveCmd);
   QVERIFY(!fs::exists(Folder() / "out.dat"));
   QCOMPARE(form_->FileName(), std::string("gap.dat"));
+  // A save that writes nothing says so.
+  QCOMPARE(platform_->messages.size(), std::size_t{1});
+  QVERIFY(platform_->messages.front().find("menu 1 has no name") != std::string::npos);
 }
 
 // Leaving an emptied name field stores nothing, so menu 1 keeps its name and
@@ -232,8 +235,8 @@ void MainFormFilesTest::loadPutsTheBaseNameBack_data() {
                         << "";
 }
 
-// Unsaved changes are replaced without a question; a later Save writes the
-// name the field shows.
+// Unsaved changes are discarded when the user says so; a later Save writes
+// the name the field shows.
 void MainFormFilesTest::loadPutsTheBaseNameBack() {
   QFETCH(QString, file);
   QFETCH(QString, base);
@@ -244,6 +247,7 @@ void MainFormFilesTest::loadPutsTheBaseNameBack() {
   ShowPanel();
   Pick(file);
   QCOMPARE(form_->CurrentFile(), file.toStdString());
+  platform_->answers = {"Discard"};
   test::Click(ui().CommandLoad);
 
   QVERIFY(!ui().FrameLoad->isVisible());
@@ -521,6 +525,7 @@ void MainFormFilesTest::loadOfAVanishedFileIsSilent() {
   ShowPanel();
   Pick("a.dat");
   fs::remove(Folder() / "a.dat");
+  platform_->answers = {"Discard"};
   test::Click(ui().CommandLoad);
   QVERIFY(platform_->messages.empty());
   QCOMPARE(doc().MenuCount, 0);

@@ -156,7 +156,8 @@ void MainFormLayoutTest::fieldsHaveTheirLengths() {
   for (int n = 1; n <= 8; ++n) QCOMPARE(ui.Description(n)->maxLength(), 48);
   QCOMPARE(ui.FileNameTxt->maxLength(), 8);
   QCOMPARE(form_->centralWidget()->size(), QSize(614, 427));
-  QCOMPARE(form_->windowTitle(), QString("Corvella Version 2.0 beta"));
+  QCOMPARE(form_->windowTitle(), QString("Corvella Version 2.0 beta[*]"));
+  QVERIFY(!form_->isWindowModified());
 }
 
 void MainFormLayoutTest::looks() {
@@ -244,6 +245,7 @@ void MainFormLayoutTest::stackingOrder() {
 void MainFormLayoutTest::menuBarEntries() {
   const QList<QStringList> expected = {
       {"FileMenubar:File", "SaveMenubar:Save", "LoadMenubar:Load", "ExitMenubar:Exit"},
+      {"EditMenubar:Edit", "UndoMenubar:Undo", "RedoMenubar:Redo"},
       {"MenuMenubar:Menu", "NextMenubar:Next", "PreviousMenubar:Previous",
        "Move_Menu:Move or Delete Menus and Items", "NewMenubar:New Menu Bar - Deletes Current Bar"},
       {"CalculatorMenubar:Calculator", "clipboardmenubar:Copy to Clipboard",

@@ -161,9 +161,12 @@ void PlatformTest::askReturnsTheButtonChosen_data() {
   QTest::newRow("Escape") << 0 << "Escape" << 1;
   QTest::newRow("Enter, Cancel the default") << 1 << "Enter" << 1;
   QTest::newRow("Enter, Delete the default") << 0 << "Enter" << 0;
+  QTest::newRow("the key D") << 1 << "d" << 0;
+  QTest::newRow("the key C") << 0 << "c" << 1;
 }
 
-// The real question box, answered by a click or a key once it shows.
+// The real question box, answered by a click or a key once it shows. Each
+// button's first letter, underlined, chooses it.
 void PlatformTest::askReturnsTheButtonChosen() {
   QFETCH(int, defaultButton);
   QFETCH(QString, answer);
@@ -181,8 +184,12 @@ void PlatformTest::askReturnsTheButtonChosen() {
       QTest::keyClick(box, answer == "Escape" ? Qt::Key_Escape : Qt::Key_Return);
       return;
     }
+    if (answer.size() == 1) {
+      QTest::keyClick(box, answer.at(0).toLatin1());
+      return;
+    }
     for (QAbstractButton* button : box->buttons())
-      if (button->text() == answer) QTest::mouseClick(button, Qt::LeftButton);
+      if (button->text() == "&" + answer) QTest::mouseClick(button, Qt::LeftButton);
   });
   answering.start(10);
   QtPlatform platform;

@@ -179,11 +179,8 @@ void PaletteWindows::CloseAll() {
 
 bool PaletteWindows::eventFilter(QObject* watched, QEvent* event) {
   if (watched == main_) {
-    if (event->type() == QEvent::Close) {
-      CloseAll();
-    } else if (event->type() == QEvent::Show && showAllPending_ && main_->windowHandle()) {
+    if (event->type() == QEvent::Show && showAllPending_ && main_->windowHandle())
       main_->windowHandle()->installEventFilter(this);
-    }
   } else if (event->type() == QEvent::Expose && watched == main_->windowHandle() &&
              main_->windowHandle()->isExposed()) {
     watched->removeEventFilter(this);

@@ -62,7 +62,7 @@ class CustomForm : public PaletteForm {
 // The palette windows of one main window. A window is loaded when it is first
 // shown or shown again after the user closed it: it is built, fills its list
 // and places itself from the outer sizes the other windows have at that
-// moment. Closing the main window closes all four.
+// moment. The main window closes all four once it may close itself.
 class PaletteWindows : public QObject {
   Q_OBJECT
  public:
@@ -75,6 +75,7 @@ class PaletteWindows : public QObject {
   // Shows all four, in start-up order, once the main window is on the screen
   // and its frame is known.
   void ShowAllWhenMainWindowAppears();
+  // Closes the loaded windows and forgets a pending start-up show.
   void CloseAll();
 
   // The loaded windows; nullptr when not loaded.

@@ -80,6 +80,9 @@ MainFormControls::MainFormControls(MainForm& form) {
   SaveMenubar = Child<QAction>(&form, "SaveMenubar");
   LoadMenubar = Child<QAction>(&form, "LoadMenubar");
   ExitMenubar = Child<QAction>(&form, "ExitMenubar");
+  EditMenubar = Child<QMenu>(&form, "EditMenubar");
+  UndoMenubar = Child<QAction>(&form, "UndoMenubar");
+  RedoMenubar = Child<QAction>(&form, "RedoMenubar");
   MenuMenubar = Child<QMenu>(&form, "MenuMenubar");
   NextMenubar = Child<QAction>(&form, "NextMenubar");
   PreviousMenubar = Child<QAction>(&form, "PreviousMenubar");

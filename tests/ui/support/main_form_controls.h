@@ -86,6 +86,9 @@ struct MainFormControls {
   QAction* SaveMenubar;
   QAction* LoadMenubar;
   QAction* ExitMenubar;
+  QMenu* EditMenubar;
+  QAction* UndoMenubar;
+  QAction* RedoMenubar;
   QMenu* MenuMenubar;
   QAction* NextMenubar;
   QAction* PreviousMenubar;

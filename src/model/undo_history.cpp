@@ -1,0 +1,14 @@
+#include "model/undo_history.h"
+
+namespace corvella {
+
+bool ChangedByStep(const MenuBar& before, const MenuBar& after) {
+  if (before.MenuCount != after.MenuCount || before.CurrentMenu != after.CurrentMenu ||
+      before.CurrentItem != after.CurrentItem)
+    return true;
+  for (int p = 1; p <= kMenuPlaces; ++p)
+    if (before.Menus(p) != after.Menus(p)) return true;
+  return false;
+}
+
+}  // namespace corvella
