@@ -86,8 +86,7 @@ void LoadMenuBarFile(benchmark::State& state) {
   for (auto _ : state) {
     MenuBar bar;
     bar.NewMenuBar();
-    std::string name;
-    corvella::GetFromDisk(file.folder(), LargeFile::kName, bar, name);
+    corvella::GetFromDisk(file.folder(), LargeFile::kName, bar);
     benchmark::DoNotOptimize(bar.MenuCount);
   }
   state.SetBytesProcessed(static_cast<int64_t>(

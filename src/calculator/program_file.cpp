@@ -44,10 +44,13 @@ void CutLine(std::string_view line, std::vector<std::string>& lines) {
 }
 
 std::string WithThousands(std::size_t n) {
-  std::string digits = std::to_string(n);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-    digits.insert(static_cast<std::size_t>(at), ",");
-  return digits;
+  const std::string digits = std::to_string(n);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
 }
 
 // How a message names a byte: as the window shows it, or by its value for a
@@ -58,7 +61,10 @@ std::string DescribeByte(unsigned char byte) {
     std::snprintf(hex, sizeof hex, "0x%02X", byte);
     return std::string("the control character ") + hex;
   }
-  return "\"" + ShownUtf8(std::string_view(reinterpret_cast<const char*>(&byte), 1)) + "\"";
+  std::string shown(1, '"');
+  shown += ShownUtf8(std::string_view(reinterpret_cast<const char*>(&byte), 1));
+  shown += '"';
+  return shown;
 }
 
 void PutPadded(std::string& out, std::string_view text, std::size_t width) {

@@ -1,14 +1,14 @@
 #pragma once
 
 // The desktop services the windows lean on, behind one interface so tests can
-// choose the screen and read the clipboard without a desktop.
+// choose the screen, read the clipboard and answer questions and file dialogs
+// without a desktop. Files themselves are the core's (storage/): tests give
+// the windows a real temporary folder.
 
 #include <QFont>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "storage/file_io.h"
 
 namespace corvella {
 
@@ -21,12 +21,6 @@ class Platform {
   virtual void PutClipboardText(const std::string& bytes) = 0;
   // The clipboard's Unicode text as UTF-8; empty when it holds no text.
   virtual std::string ClipboardText() = 0;
-
-  // Plain names of the files in the folder that end in the suffix.
-  virtual std::vector<std::string> ListFiles(const std::filesystem::path& folder,
-                                             const std::string& suffix) = 0;
-  // Deletes at once, without confirmation or recycle bin.
-  virtual Result RemoveFile(const std::filesystem::path& folder, const std::string& name) = 0;
 
   // Height of the whole screen in twips.
   virtual int ScreenHeightTwips() const = 0;

@@ -81,15 +81,6 @@ std::string QtPlatform::ClipboardText() {
   return QGuiApplication::clipboard()->text().toStdString();
 }
 
-std::vector<std::string> QtPlatform::ListFiles(const std::filesystem::path& folder,
-                                               const std::string& suffix) {
-  return ListFilesEndingWith(folder, suffix);
-}
-
-Result QtPlatform::RemoveFile(const std::filesystem::path& folder, const std::string& name) {
-  return DeleteFileIn(folder, name);
-}
-
 int QtPlatform::ScreenHeightTwips() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->geometry().height() * kTwipsPerPixel : 0;

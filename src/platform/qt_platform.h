@@ -11,9 +11,6 @@ class QtPlatform : public Platform {
   void ClearClipboard() override;
   void PutClipboardText(const std::string& bytes) override;
   std::string ClipboardText() override;
-  std::vector<std::string> ListFiles(const std::filesystem::path& folder,
-                                     const std::string& suffix) override;
-  Result RemoveFile(const std::filesystem::path& folder, const std::string& name) override;
   int ScreenHeightTwips() const override;
   QFont CalculatorFont(double points, bool bold) const override;
   QFont InterfaceFont(double points, bool bold) const override;

@@ -64,10 +64,9 @@ Result SaveMenu2Disk(const std::filesystem::path& folder, const std::string& fil
   return result;
 }
 
-void GetFromDisk(const std::filesystem::path& folder, const std::string& currentFile, MenuBar& bar,
-                 std::string& fileName) {
+void GetFromDisk(const std::filesystem::path& folder, const std::string& currentFile,
+                 MenuBar& bar) {
   bar.MenuCount = 0;
-  fileName = currentFile;
   std::optional<std::string> bytes = ReadFile(folder, currentFile);
   if (!bytes) return;
   ReadMenuBar(*bytes, bar);

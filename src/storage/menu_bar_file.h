@@ -28,9 +28,8 @@ Result SaveMenu2Disk(const std::filesystem::path& folder, const std::string& fil
                      const MenuBar& bar, std::string& fileName);
 
 // Loads currentFile into the bar (which the caller has reset); silent when
-// the file cannot be read. fileName becomes currentFile.
-void GetFromDisk(const std::filesystem::path& folder, const std::string& currentFile, MenuBar& bar,
-                 std::string& fileName);
+// the file cannot be read.
+void GetFromDisk(const std::filesystem::path& folder, const std::string& currentFile, MenuBar& bar);
 
 // The text before the first ".".
 std::string BaseName(const std::string& file);

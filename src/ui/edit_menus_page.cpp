@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "platform/shown_text.h"
-#include "storage/file_io.h"
+#include "storage/master_library.h"
 #include "ui/colours.h"
 #include "ui/control_table.h"
 

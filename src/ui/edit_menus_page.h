@@ -9,9 +9,9 @@
 #include <QList>
 #include <filesystem>
 
+#include "model/master_library.h"
 #include "model/menu_bar.h"
 #include "platform/platform.h"
-#include "storage/master_library.h"
 #include "ui/control_array.h"
 
 class QLineEdit;

@@ -18,6 +18,7 @@
 #include "model/program_builder.h"
 #include "model/quoted_texts.h"
 #include "platform/shown_text.h"
+#include "storage/master_library.h"
 #include "storage/menu_bar_file.h"
 #include "storage/palette_lists.h"
 #include "ui/colours.h"

@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <string>
 
+#include "model/master_library.h"
 #include "model/menu_bar.h"
 #include "model/undo_history.h"
 #include "platform/platform.h"
-#include "storage/master_library.h"
 #include "ui/export_dialog.h"
 
 class QAction;

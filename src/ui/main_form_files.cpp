@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "storage/file_io.h"
 #include "storage/menu_bar_file.h"
 #include "ui/edit_menus_page.h"
 #include "ui/load_panel.h"
@@ -60,7 +61,7 @@ void MainForm::ShowLoadPanel() {
 
 // The list is read afresh; a file still picked stays marked in it.
 void MainForm::RefreshFileListing() {
-  loadPanel_->ShowFiles(platform_.ListFiles(workingFolder_, kMenuBarExtension), currentFile_);
+  loadPanel_->ShowFiles(ListFilesEndingWith(workingFolder_, kMenuBarExtension), currentFile_);
 }
 
 // Loading replaces the bar: unsaved changes are asked about first. The bar
@@ -70,7 +71,8 @@ void MainForm::LoadPickedFile() {
   const QString loaded = ShownFileName(currentFile_);
   const MenuBar before = document_;
   NewMenuBar();
-  GetFromDisk(workingFolder_, currentFile_, document_, fileName_);
+  GetFromDisk(workingFolder_, currentFile_, document_);
+  fileName_ = currentFile_;
   savedText_ = MenuBarFileText(document_);
   BackToMenuOne();
   RecordStep(before);
@@ -94,7 +96,7 @@ void MainForm::DeletePickedFile() {
   if (platform_.Ask(QStringLiteral("Delete %1?").arg(file).toStdString(), {"Delete", "Cancel"},
                     kCancel, kCancel) != kDelete)
     return;
-  const Result deleted = platform_.RemoveFile(workingFolder_, currentFile_);
+  const Result deleted = DeleteFileIn(workingFolder_, currentFile_);
   if (!deleted.ok()) {
     platform_.ShowMessage(deleted.error);
     return;

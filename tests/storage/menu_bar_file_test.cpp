@@ -40,9 +40,7 @@ MenuBar TwoMenus() {
 MenuBar Load(const TempFolder& folder, const std::string& name) {
   MenuBar bar;
   bar.NewMenuBar();
-  std::string file_name;
-  GetFromDisk(folder.path(), name, bar, file_name);
-  EXPECT_EQ(file_name, name);
+  GetFromDisk(folder.path(), name, bar);
   return bar;
 }
 
@@ -187,10 +185,8 @@ TEST(MenuBarLoad, MissingFileLeavesNoMenusCounted) {
   TempFolder folder;
   EXPECT_EQ(Load(folder, "gone.dat").MenuCount, 0);
   MenuBar bar = TwoMenus();
-  std::string file_name;
-  GetFromDisk(folder.path(), "gone.dat", bar, file_name);
+  GetFromDisk(folder.path(), "gone.dat", bar);
   EXPECT_EQ(bar.MenuCount, 0);
-  EXPECT_EQ(file_name, "gone.dat");
 }
 
 TEST(MenuBarLoad, TwelveMenusLoadNine) {

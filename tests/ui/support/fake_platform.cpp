@@ -20,17 +20,6 @@ void FakePlatform::PutClipboardText(const std::string& bytes) {
   clearedSinceLastPut_ = false;
 }
 
-std::vector<std::string> FakePlatform::ListFiles(const std::filesystem::path& folder,
-                                                 const std::string& suffix) {
-  return ListFilesEndingWith(folder, suffix);
-}
-
-Result FakePlatform::RemoveFile(const std::filesystem::path& folder, const std::string& name) {
-  Result result = DeleteFileIn(folder, name);
-  if (result.ok()) removedFiles.push_back(name);
-  return result;
-}
-
 int FakePlatform::Ask(const std::string& question, const std::vector<std::string>& buttons,
                       int defaultButton, int escapeButton) {
   questions.push_back({question, buttons, buttons.at(static_cast<std::size_t>(defaultButton))});

@@ -23,7 +23,6 @@ class FakePlatform : public Platform {
   int clipboardPuts = 0;
   bool clearedBeforeLastPut = false;
   bool ended = false;
-  std::vector<std::string> removedFiles;
   std::vector<std::string> messages;  // every message shown to the user
   struct Question {
     std::string text;
@@ -37,9 +36,6 @@ class FakePlatform : public Platform {
 
   void ClearClipboard() override;
   void PutClipboardText(const std::string& bytes) override;
-  std::vector<std::string> ListFiles(const std::filesystem::path& folder,
-                                     const std::string& suffix) override;
-  Result RemoveFile(const std::filesystem::path& folder, const std::string& name) override;
   int ScreenHeightTwips() const override { return screenHeightTwips; }
   QFont CalculatorFont(double points, bool bold) const override;
   QFont InterfaceFont(double points, bool bold) const override;
