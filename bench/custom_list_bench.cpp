@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a custom command list of 100,000 lines (read, split into rows,
 // sort) against sorting the same lines alone.
 

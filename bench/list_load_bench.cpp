@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a large master.txt, custom.txt and commands.txt through the
 // program's own loaders, each against reading the same bytes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline for start-up time and memory: a Qt Widgets program that shows
 // one empty window, built in the same tree with the same flags as corvella.
 

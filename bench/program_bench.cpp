@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building each program form for a full bar, and loading a large menu bar
 // file, each against a plain copy or read of the same number of bytes.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time (process start to its window shown) and peak memory of
 # corvella against a minimal Qt Widgets program that shows one empty window,
 # both measured as whole processes under Xvfb, alternating, RUNS times each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Calculator program files (.89p for the TI-89, .9xp for the TI-92 Plus,

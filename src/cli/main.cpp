@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // corvella-build: loads a menu bar file as the program's Load does and writes
 // the program text of one form to standard output, as raw bytes, or exports it
 // as a calculator program file; or imports a calculator program back into a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The menu bar document: up to 8 menus of 10 entries with 8 descriptions each,

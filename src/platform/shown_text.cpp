@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/shown_text.h"
 
 #include "model/calculator_characters.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Menu bar files: <name>.dat in the working folder, 11 quoted records per menu

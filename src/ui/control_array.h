@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A control array addressed by its own indices, as Item(3) or Symbols(22).

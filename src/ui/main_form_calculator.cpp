@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator file commands of the main window: Export Program File,
 // Import Program and Import from Clipboard.
 

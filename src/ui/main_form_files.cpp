@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file commands of the main window: Save, and the Load panel's Load,
 // Cancel and Delete.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's guard of the user's work: the question about unsaved
 // changes, the steps of the document that Undo and Redo take back and make
 // again, and the title that names the open file and marks changes.

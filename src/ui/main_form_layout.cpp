@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's own controls, its right-hand panels, the menu bar, the
 // stacking order and the focus order. Each control is built from one row of
 // the table: its member on the left, its control name in the row.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Runs corvella-build (CORVELLA_BUILD_TOOL) through the shell and collects

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks a window to close as a window manager does when its close button is
 // pressed: sends it the WM_DELETE_WINDOW message. Plain Xvfb has no window
 // manager to do it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real corvella under its own Xvfb and drives it from outside, as a
 # user would, with xdotool: typing, Tab, shortcuts, clicks at the controls'
 # places and the menu bar, and the real question boxes. The clipboard is read

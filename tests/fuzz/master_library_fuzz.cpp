@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as master.txt: the library keeps to its 100 places with no empty
 // name, its list is sorted with the first row shown, it saves and loads back
 // unchanged, and a deleted row's place is taken by the places after it.

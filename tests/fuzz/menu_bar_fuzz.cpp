@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a menu bar file: the load keeps to its 9 places, and the bar
 // it gives saves and loads back unchanged.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a palette list file, read as lines (symbols, custom) and as
 // fields (commands): the custom list comes out sorted and saves and loads
 // back unchanged, and every click has a text or safely none.

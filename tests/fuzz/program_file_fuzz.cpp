@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a program text to export: the line splitter never keeps a line
 // end in a line and refuses what lacks the frame of a program; the file it
 // gives holds the lines in calculator codes, framed, sized and summed as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a program file or a program text to import: no crash, at most
 // 8 menus, and a bar that comes back builds its program again unchanged.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes read as fields or as lines: every read ends, moves on, and stops
 // only at the end; and whatever the writers write reads back unchanged.
 

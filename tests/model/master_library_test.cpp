@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The master library's operations on the document: adding the current
 // entry, the sorted list with its selection, deleting and inserting.
 

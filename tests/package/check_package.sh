@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from an already built tree into a temporary folder (nothing
 # is installed) and checks it: its contents and dependencies, lintian with no
 # error or warning, the AppStream metadata and the desktop entry, the

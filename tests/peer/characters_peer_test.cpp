@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character table against the calculator's character set as libticonv
 // converts it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program files written by corvella-build --export, read back with libtifiles
 // and libticonv as TiLP reads them before sending.
 

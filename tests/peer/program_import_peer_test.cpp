@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program file that libtifiles writes itself, from a text given here,
 // imported back into a menu bar.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads one calculator file with libtifiles and libticonv, as TiLP reads a
 // file before sending it, and prints what a shell test compares with lines
 // written by hand:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Calculator menu's file commands driven as a user drives them: Export
 // Program File… from the menu and with Ctrl+E, its dialog filled in by
 // typing and clicking, the file dialogs answered by the fake platform, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edit Menus page driven as a user drives it: opened from the button and
 // from the menu bar, boxes and list rows clicked, the buttons pressed, and
 // the document, the library, master.txt and the main page checked after.

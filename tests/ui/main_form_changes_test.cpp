@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unsaved changes, driven as a user meets them: every action that replaces
 // or leaves the bar, with each answer to the question and with a save that
 // fails; the title that names the open file and marks changes; and Save,

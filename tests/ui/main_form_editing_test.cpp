@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing page driven as a user drives it: clicks, typing, Tab, the
 // buttons and the menu bar, with the document and the program box checked
 // after each step.

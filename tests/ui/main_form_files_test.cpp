@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, Save and the Load panel driven as a user drives them: the lists
 // and library the window opens with, Save from the button and the File menu,
 // picking, loading, cancelling and deleting bar files, and failures that are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls: places, sizes, texts, tooltips, limits, looks,
 // stacking, the menu bar and the focus order. Expected places are the
 // window's own numbers in twips, 15 to a pixel.

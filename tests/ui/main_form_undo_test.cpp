@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and Redo driven as a user drives them: a scripted sequence of every
 // kind of step taken back and made again, checked against snapshots of the
 // document; the typing in a field taken back before the document's steps;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The insert palettes driven as a user drives them: the palette buttons on
 // tall and small screens, the four palette windows with their places beside
 // the main window, reopening a closed one, clicks that fill the clipboard, and

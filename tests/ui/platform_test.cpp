@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shown characters of the bytes, fields that refuse characters without a
 // byte, the clipboard in both forms, the screen height, the fonts and questions.
 

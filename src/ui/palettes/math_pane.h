@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The math palette: 20 labels Symbols(i), each showing a math function's
