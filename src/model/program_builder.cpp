@@ -83,28 +83,11 @@ void EmitMatrix(const MenuBar& bar, Out& out) {
   out.Put("]\xBBtemplib:convlib(templib):DelVar templib:DispHome:EndPrgm");
 }
 
-template <class Out>
-void EmitCustom(const MenuBar& bar, Out& out) {
-  out.Put(":():Prgm:Custom:");
-  for (int m = 1; m <= bar.MenuCount; ++m) {
-    const MenuRecord& menu = bar.Menus(m);
-    out.Put("Title");
-    PutQuoted(out, menu.Title);
-    out.Put(':');
-    for (int e = 1; e <= kEntries; ++e) {
-      std::string_view item = menu.Item(e);
-      if (item.empty()) continue;
-      out.Put("Item");
-      PutQuoted(out, item.substr(0, kStandardItemLength));
-      out.Put(':');
-    }
-  }
-  out.Put("EndCustm:CustmOn:EndPrgm");
-}
-
-template <class Out>
-void EmitToolbar(const MenuBar& bar, Out& out) {
-  out.Put(":():Prgm:Local ins:Define ins(txt)=Prgm:main\\sendtext(txt):EndPrgm:Toolbar:");
+// The Title and Item statements of the two custom-menu forms: every menu's
+// name, then each entry that is not empty, with what follows "Item" put by
+// `putItem(m, e, text)`. Empty entries are left out, so later ones close up.
+template <class Out, class PutItem>
+void EmitTitlesAndItems(const MenuBar& bar, Out& out, PutItem putItem) {
   for (int m = 1; m <= bar.MenuCount; ++m) {
     const MenuRecord& menu = bar.Menus(m);
     out.Put("Title");
@@ -113,12 +96,29 @@ void EmitToolbar(const MenuBar& bar, Out& out) {
     for (int e = 1; e <= kEntries; ++e) {
       if (menu.Item(e).empty()) continue;
       out.Put("Item");
-      PutQuoted(out, menu.Item(e));
-      out.Put(',');
-      PutLabel(out, m, e);
+      putItem(m, e, std::string_view(menu.Item(e)));
       out.Put(':');
     }
   }
+}
+
+template <class Out>
+void EmitCustom(const MenuBar& bar, Out& out) {
+  out.Put(":():Prgm:Custom:");
+  EmitTitlesAndItems(bar, out, [&out](int, int, std::string_view item) {
+    PutQuoted(out, item.substr(0, kStandardItemLength));
+  });
+  out.Put("EndCustm:CustmOn:EndPrgm");
+}
+
+template <class Out>
+void EmitToolbar(const MenuBar& bar, Out& out) {
+  out.Put(":():Prgm:Local ins:Define ins(txt)=Prgm:main\\sendtext(txt):EndPrgm:Toolbar:");
+  EmitTitlesAndItems(bar, out, [&out](int m, int e, std::string_view item) {
+    PutQuoted(out, item);
+    out.Put(',');
+    PutLabel(out, m, e);
+  });
   out.Put("EndTBar:Return:");
   for (int m = 1; m <= bar.MenuCount; ++m) {
     const MenuRecord& menu = bar.Menus(m);

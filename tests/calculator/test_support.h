@@ -8,24 +8,12 @@
 #include <sstream>
 #include <string>
 
+#include "../model/sample_bars.h"
 #include "model/menu_bar.h"
 
 namespace corvella::testing_calculator {
 
-// Menu 1 "Alg" with Solve / Factor, menu 2 "Calc" with Deriv.
-inline MenuBar WorkedExample() {
-  MenuBar bar;
-  bar.NewMenuBar();
-  bar.MenuCount = 2;
-  bar.Menus(1).Title = "Alg";
-  bar.Menus(1).Item(1) = "Solve";
-  bar.Menus(1).Description(1, 1) = "solve(x=1,x)";
-  bar.Menus(1).Item(2) = "Factor";
-  bar.Menus(2).Title = "Calc";
-  bar.Menus(2).Item(1) = "Deriv";
-  bar.Menus(2).Description(1, 1) = "d(x^2,x)";
-  return bar;
-}
+using testing_bars::WorkedExample;
 
 // The bytes of a fixture written as hex pairs, with # comments.
 inline std::string ReadHex(const std::string& name) {

@@ -169,12 +169,17 @@ learn_client_top() {
 quit_corvella() {
   choose_from_menu 0 3 # File > Exit
   [ -z "${1:-}" ] || answer_question "$1"
-  wait_for 10 eval '! kill -0 "$app_pid" 2>/dev/null' || fail "File > Exit did not end corvella"
+  expect_ended "File > Exit"
+  step "File > Exit ended corvella"
+}
+
+# Waits for corvella to end after what was done, with status 0.
+expect_ended() {
+  wait_for 10 eval '! kill -0 "$app_pid" 2>/dev/null' || fail "$1 did not end corvella"
   local status=0
   wait "$app_pid" || status=$?
   app_pid=""
-  [ "$status" -eq 0 ] || fail "corvella ended with status $status"
-  step "File > Exit ended corvella"
+  [ "$status" -eq 0 ] || fail "corvella ended with status $status after $1"
 }
 
 # --- windows
@@ -703,11 +708,7 @@ undo_redo_and_close() {
   type_text "closed"
   "$close_window" "$main" || fail "could not ask the main window to close"
   answer_question Return small-close-question
-  wait_for 10 eval '! kill -0 "$app_pid" 2>/dev/null' || fail "closing after Save did not end corvella"
-  local status=0
-  wait "$app_pid" || status=$?
-  app_pid=""
-  [ "$status" -eq 0 ] || fail "corvella ended with status $status"
+  expect_ended "closing after Save"
   {
     printf '"Alg"\r\n"Solve","","","","","","","",""\r\n'
     for _ in $(seq 9); do printf '"","","","","","","","",""\r\n'; done

@@ -9,32 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "sample_library.h"
+
 namespace corvella {
 namespace {
 
 using Rows = std::vector<std::string>;
 
-// A bar whose current entry is `name` with descriptions "<name>.1" .. "<name>.8".
-void MakeCurrent(MenuBar& bar, const std::string& name) {
-  bar.CurrentMenu = 1;
-  bar.CurrentItem = 3;
-  bar.Menus(1).Title = "Alg";
-  bar.Menus(1).Item(3) = name;
-  for (int n = 1; n <= kDescriptions; ++n)
-    bar.Menus(1).Description(3, n) = name + "." + std::to_string(n);
-}
-
-void Add(MasterLibrary& library, const std::string& name) {
-  MenuBar bar;
-  MakeCurrent(bar, name);
-  ASSERT_TRUE(library.AddToMaster(bar)) << name;
-}
-
-std::vector<std::string> Names(const MasterLibrary& library) {
-  std::vector<std::string> names;
-  for (int p = 1; p <= library.MasterListCount; ++p) names.push_back(library.MasterItems(p).Name);
-  return names;
-}
+using testing_library::Add;
+using testing_library::MakeCurrent;
+using testing_library::Names;
 
 TEST(MasterLibrary, AddCopiesTheCurrentEntryOnce) {
   MasterLibrary library;

@@ -5,23 +5,12 @@
 
 #include <string>
 
+#include "sample_bars.h"
+
 namespace corvella {
 namespace {
 
-// Menu 1 "Alg" with Solve / Factor, menu 2 "Calc" with Deriv.
-MenuBar WorkedExample() {
-  MenuBar bar;
-  bar.NewMenuBar();
-  bar.MenuCount = 2;
-  bar.Menus(1).Title = "Alg";
-  bar.Menus(1).Item(1) = "Solve";
-  bar.Menus(1).Description(1, 1) = "solve(x=1,x)";
-  bar.Menus(1).Item(2) = "Factor";
-  bar.Menus(2).Title = "Calc";
-  bar.Menus(2).Item(1) = "Deriv";
-  bar.Menus(2).Description(1, 1) = "d(x^2,x)";
-  return bar;
-}
+using testing_bars::WorkedExample;
 
 std::string Repeat(const std::string& s, int n) {
   std::string out;

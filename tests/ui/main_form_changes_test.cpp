@@ -23,16 +23,9 @@
 namespace corvella {
 namespace {
 
-namespace fs = std::filesystem;
+using test::MenuLines;
 
-// One menu of a bar file: its name and one entry, the rest empty.
-std::string MenuLines(const std::string& name, const std::string& entry = "") {
-  const std::string empty = "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
-  std::string lines = "\"" + name + "\"\r\n";
-  lines += "\"" + entry + "\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
-  for (int e = 2; e <= 10; ++e) lines += empty;
-  return lines;
-}
+namespace fs = std::filesystem;
 
 enum Action {
   kNewButton,

@@ -25,17 +25,9 @@
 namespace corvella {
 namespace {
 
+using test::MenuLines;
+
 namespace fs = std::filesystem;
-
-const std::string kEmptyEntry = "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
-
-// One menu of a bar file: its name and one entry, the rest empty.
-std::string MenuLines(const std::string& name, const std::string& entry = "") {
-  std::string lines = "\"" + name + "\"\r\n";
-  lines += "\"" + entry + "\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
-  for (int e = 2; e <= 10; ++e) lines += kEmptyEntry;
-  return lines;
-}
 
 int LineCount(const std::string& bytes) {
   int lines = 0;

@@ -29,15 +29,9 @@
 namespace corvella {
 namespace {
 
-namespace fs = std::filesystem;
+using test::MenuLines;
 
-std::string MenuLines(const std::string& name, const std::string& entry = "") {
-  const std::string empty = "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
-  std::string lines = "\"" + name + "\"\r\n";
-  lines += "\"" + entry + "\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
-  for (int e = 2; e <= 10; ++e) lines += empty;
-  return lines;
-}
+namespace fs = std::filesystem;
 
 void PressCtrl(Qt::Key key, bool shift = false) {
   test::PressKey(key, shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);

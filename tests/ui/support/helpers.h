@@ -28,6 +28,16 @@ inline std::string Repeat(const std::string& text, int times) {
   return out;
 }
 
+// One menu of a bar file, written out by hand: its name and one entry, the
+// rest of its ten entry records empty.
+inline std::string MenuLines(const std::string& name, const std::string& entry = "") {
+  const std::string empty = "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+  std::string lines = "\"" + name + "\"\r\n";
+  lines += "\"" + entry + "\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+  for (int e = 2; e <= 10; ++e) lines += empty;
+  return lines;
+}
+
 inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
