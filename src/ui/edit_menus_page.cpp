@@ -113,6 +113,13 @@ void EditMenusPage::BuildControls(const Platform& platform) {
       &EditMenusPage::finished);
   // clang-format on
   connect(masterList_, &QListWidget::currentRowChanged, this, &EditMenusPage::MasterRowChosen);
+  for (int k = 1; k <= kMaxMenus; ++k)
+    menuBoxes_(k)->setAccessibleName(QStringLiteral("Menu %1").arg(k));
+  for (int k = 1; k <= kEntries; ++k)
+    entryBoxes_(k)->setAccessibleName(QStringLiteral("Title %1").arg(k));
+  masterList_->setAccessibleName(QStringLiteral("Master item list"));
+  for (int n = 1; n <= kDescriptions; ++n)
+    masterDescriptions_(n)->setAccessibleName(QStringLiteral("Master item description %1").arg(n));
 
   for (int k = 1; k <= kMaxMenus; ++k) focusOrder_.append(menuBoxes_(k));
   focusOrder_ << moveRight << moveLeft << finished;

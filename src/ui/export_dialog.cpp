@@ -40,12 +40,12 @@ ExportDialog::ExportDialog(const Platform& platform, const ExportChoices& shown,
   // Names are typed as any text, so that a character the calculator refuses
   // is named in the message rather than swallowed by the field.
   // clang-format off
-  table.Add<QLabel>({.name = "ProgramNameLabel", .place = {120, 195, 1440, 255}, .text = "Program name:", .flags = kRightAligned | kVCentred});
+  auto* nameLabel = table.Add<QLabel>({.name = "ProgramNameLabel", .place = {120, 195, 1440, 255}, .text = "&Program name:", .flags = kRightAligned | kVCentred});
   nameField_ = table.Add<QLineEdit>({.name = "ProgramNameTxt", .place = {1680, 180, 1575, 285},
-      .tip = "The program's name on the calculator: 1 to 8 letters, digits or _, a letter first", .maxLength = 8, .flags = kAnyText});
-  table.Add<QLabel>({.name = "FolderNameLabel", .place = {120, 555, 1440, 255}, .text = "Folder:", .flags = kRightAligned | kVCentred});
+      .tip = "The program's name on the calculator: 1 to 8 letters, digits or _, a letter first", .flags = kAnyText});
+  auto* folderLabel = table.Add<QLabel>({.name = "FolderNameLabel", .place = {120, 555, 1440, 255}, .text = "&Folder:", .flags = kRightAligned | kVCentred});
   folderField_ = table.Add<QLineEdit>({.name = "FolderNameTxt", .place = {1680, 540, 1575, 285},
-      .tip = "The calculator folder the program goes to", .maxLength = 8, .flags = kAnyText});
+      .tip = "The calculator folder the program goes to", .flags = kAnyText});
   auto* calculators = table.Add<QGroupBox>({.name = "CalculatorFrame", .place = {120, 960, 4560, 615}, .text = "Calculator"});
   table.AddMember(calculatorOptions_, 0, calculators, {.name = "CalculatorOption", .place = {120, 270, 1335, 255}, .text = CalculatorModelName(kModels[0])});
   table.AddMember(calculatorOptions_, 1, calculators, {.name = "CalculatorOption", .place = {1560, 270, 1335, 255}, .text = CalculatorModelName(kModels[1])});
@@ -55,6 +55,11 @@ ExportDialog::ExportDialog(const Platform& platform, const ExportChoices& shown,
   cancelButton_ = table.Add<QPushButton>({.name = "ExportCancel", .place = {3480, 2400, 1095, 315}, .text = "Cancel"});
   // clang-format on
 
+  // A name too long is refused by OK with a message, not cut while typed.
+  nameLabel->setBuddy(nameField_);
+  folderLabel->setBuddy(folderField_);
+  nameField_->setAccessibleName(QStringLiteral("Program name"));
+  folderField_->setAccessibleName(QStringLiteral("Calculator folder"));
   nameField_->setText(QString::fromStdString(shown.name));
   folderField_->setText(QString::fromStdString(shown.folder));
   calculatorOptions_(IndexOf(shown.model))->setChecked(true);

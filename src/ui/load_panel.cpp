@@ -39,13 +39,19 @@ LoadPanel::LoadPanel(const Platform& platform, QWidget* parent) : QGroupBox(pare
       .tip = "custom and master are system files and can not be loaded!", .back = kActiveBorder});
   // clang-format on
 
-  // A double click also activates its row after the load has hidden the
-  // panel: that is no pick.
+  fileList_->setAccessibleName(QStringLiteral("Menu bar files"));
+  // The highlighted row is the pick, however it was highlighted: a click,
+  // the arrow keys, Enter. A double click also activates its row after the
+  // load has hidden the panel: that is no pick.
   auto pick = [this](QListWidgetItem* item) {
-    if (isVisible()) emit picked(FileNameOf(item));
+    if (item && isVisible()) emit picked(FileNameOf(item));
   };
   connect(fileList_, &QListWidget::itemClicked, this, pick);
   connect(fileList_, &QListWidget::itemActivated, this, pick);
+  connect(fileList_, &QListWidget::itemSelectionChanged, this, [this, pick] {
+    const QList<QListWidgetItem*> rows = fileList_->selectedItems();
+    if (rows.size() == 1) pick(rows.front());
+  });
   connect(fileList_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { emit loadFileRequested(FileNameOf(item)); });
   connect(loadButton_, &QPushButton::clicked, this, &LoadPanel::loadRequested);

@@ -26,6 +26,7 @@
 #include "ui/control_table.h"
 #include "ui/edit_menus_page.h"
 #include "ui/editing_page.h"
+#include "ui/keyboard_access.h"
 #include "ui/load_panel.h"
 #include "ui/palettes/custom_pane.h"
 #include "ui/palettes/palette_windows.h"
@@ -104,34 +105,39 @@ QAction* MainForm::AddCommand(const char* name, const char* caption, Command com
 // The shortcuts are the desktop's standard keys and run through the same
 // dispatcher as the menu entries, so the field being edited is stored first.
 void MainForm::CreateActions() {
-  saveAction_ = AddCommand("SaveMenubar", "Save", &MainForm::SaveCommand);
+  saveAction_ = AddCommand("SaveMenubar", "&Save", &MainForm::SaveCommand);
   saveAction_->setShortcuts(QKeySequence::Save);
-  loadAction_ = AddCommand("LoadMenubar", "Load", &MainForm::ShowLoadPanel);
+  loadAction_ = AddCommand("LoadMenubar", "&Load", &MainForm::ShowLoadPanel);
   loadAction_->setShortcuts(QKeySequence::Open);
-  exitAction_ = AddCommand("ExitMenubar", "Exit", &MainForm::Exit);
+  openAction_ = AddCommand("OpenMenubar", "&Open\u2026", &MainForm::OpenBar);
+  openAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+  saveAsAction_ = AddCommand("SaveAsMenubar", "Save &As\u2026", &MainForm::SaveBarAs);
+  saveAsAction_->setShortcuts(
+      KeysFor(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+  exitAction_ = AddCommand("ExitMenubar", "E&xit", &MainForm::Exit);
   exitAction_->setShortcuts(KeysFor(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
-  undoAction_ = AddCommand("UndoMenubar", "Undo", &MainForm::Undo);
+  undoAction_ = AddCommand("UndoMenubar", "&Undo", &MainForm::Undo);
   undoAction_->setShortcuts(QKeySequence::Undo);
-  redoAction_ = AddCommand("RedoMenubar", "Redo", &MainForm::Redo);
+  redoAction_ = AddCommand("RedoMenubar", "&Redo", &MainForm::Redo);
   redoAction_->setShortcuts(
       KeysFor(QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
-  nextAction_ = AddCommand("NextMenubar", "Next", &MainForm::StepForward);
-  previousAction_ = AddCommand("PreviousMenubar", "Previous", &MainForm::StepBack);
+  nextAction_ = AddCommand("NextMenubar", "&Next", &MainForm::StepForward);
+  previousAction_ = AddCommand("PreviousMenubar", "&Previous", &MainForm::StepBack);
   editMenusAction_ =
-      AddCommand("Move_Menu", "Move or Delete Menus and Items", &MainForm::OpenEditMenus);
+      AddCommand("Move_Menu", "&Move or Delete Menus and Items", &MainForm::OpenEditMenus);
   newBarAction_ =
-      AddCommand("NewMenubar", "New Menu Bar - Deletes Current Bar", &MainForm::StartNewBar);
+      AddCommand("NewMenubar", "New Menu &Bar - Deletes Current Bar", &MainForm::StartNewBar);
   newBarAction_->setShortcuts(QKeySequence::New);
   copyAction_ =
-      AddCommand("clipboardmenubar", "Copy to Clipboard", &MainForm::CopyProgramToClipboard);
+      AddCommand("clipboardmenubar", "&Copy to Clipboard", &MainForm::CopyProgramToClipboard);
   exportAction_ =
-      AddCommand("exportmenubar", "Export Program File\u2026", &MainForm::ExportProgram);
+      AddCommand("exportmenubar", "&Export Program File\u2026", &MainForm::ExportProgram);
   exportAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
-  importAction_ = AddCommand("importmenubar", "Import Program\u2026", &MainForm::ImportProgram);
-  importClipboardAction_ =
-      AddCommand("importclipboardmenubar", "Import from Clipboard", &MainForm::ImportFromClipboard);
+  importAction_ = AddCommand("importmenubar", "&Import Program\u2026", &MainForm::ImportProgram);
+  importClipboardAction_ = AddCommand("importclipboardmenubar", "Import from Clip&board",
+                                      &MainForm::ImportFromClipboard);
   copyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  aboutAction_ = AddCommand("aboutmenu", "about", &MainForm::ShowAbout);
+  aboutAction_ = AddCommand("aboutmenu", "&about", &MainForm::ShowAbout);
   // Commands with a button only.
   descriptionAction_ = AddCommand("", "Description", &MainForm::ShowDescriptionPanel);
   symbolsAction_ = AddCommand("", "Symbols", &MainForm::ShowSymbols);
@@ -194,6 +200,7 @@ void MainForm::ConnectParts() {
   for (QWidget* text : centralWidget()->findChildren<QPlainTextEdit*>())
     text->installEventFilter(this);
   connect(editMenusPage_, &EditMenusPage::saved, this, &MainForm::ShowStatus);
+  TellLeftOutCharacters(centralWidget(), [this](const QString& message) { ShowStatus(message); });
 }
 
 void MainForm::Run(Command command) {
@@ -285,16 +292,24 @@ void MainForm::StoreAndRebuildIfNamed() {
 }
 
 void MainForm::EnableMenuEntries(bool enabled) {
-  for (QAction* entry :
-       {nextAction_, previousAction_, editMenusAction_, copyAction_, exportAction_, importAction_,
-        importClipboardAction_, newBarAction_, aboutAction_, saveAction_, loadAction_, exitAction_})
+  for (QAction* entry : {nextAction_, previousAction_, editMenusAction_, copyAction_, exportAction_,
+                         importAction_, importClipboardAction_, newBarAction_, aboutAction_,
+                         saveAction_, loadAction_, exitAction_, openAction_, saveAsAction_})
     entry->setEnabled(enabled);
 }
 
 void MainForm::ShowStatus(const QString& text) { statusBar()->showMessage(text, kStatusMillis); }
 
+// A palette's text goes in where the user was typing, and onto the clipboard.
 void MainForm::ShowCopied(const std::string& bytes) {
-  ShowStatus(QStringLiteral("Copied %1 \u2014 paste it with Ctrl+V").arg(BytesToText(bytes)));
+  const QString where =
+      editMenusPage_->isVisible() ? QString() : editingPage_->InsertAtCursor(bytes);
+  if (where.isEmpty()) {
+    ShowStatus(QStringLiteral("Copied %1 \u2014 paste it with Ctrl+V").arg(BytesToText(bytes)));
+    return;
+  }
+  ShowStatus(
+      QStringLiteral("Inserted %1 into %2; also copied for Ctrl+V").arg(BytesToText(bytes), where));
 }
 
 void MainForm::LoadAtStartUp() {

@@ -156,6 +156,10 @@ class MainForm : public QMainWindow {
   void DeletePickedFile();
   void RefreshFileListing();
 
+  // Bars in any folder, through the desktop's file dialogs (main_form_open.cpp)
+  void OpenBar();
+  void SaveBarAs();
+
   // The calculator file commands (main_form_calculator.cpp)
   void ExportProgram();
   void ImportProgram();
@@ -187,6 +191,7 @@ class MainForm : public QMainWindow {
   EditMenusPage* editMenusPage_ = nullptr;
   PaletteWindows* palettes_ = nullptr;
   CustomPane* customPane_ = nullptr;
+  MathPane* mathPane_ = nullptr;
 
   // The window's own controls; main_form_layout.cpp names each beside it.
   QPushButton* previousMenuButton_ = nullptr;
@@ -220,6 +225,8 @@ class MainForm : public QMainWindow {
   // One action per command; those with a menu entry carry its name.
   QAction* saveAction_ = nullptr;
   QAction* loadAction_ = nullptr;
+  QAction* openAction_ = nullptr;
+  QAction* saveAsAction_ = nullptr;
   QAction* exitAction_ = nullptr;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;

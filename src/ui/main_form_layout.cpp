@@ -15,10 +15,12 @@
 #include <QStatusBar>
 #include <vector>
 
+#include "platform/shown_text.h"
 #include "platform/twips.h"
 #include "ui/control_table.h"
 #include "ui/edit_menus_page.h"
 #include "ui/editing_page.h"
+#include "ui/keyboard_access.h"
 #include "ui/load_panel.h"
 #include "ui/main_form.h"
 #include "ui/palettes/custom_pane.h"
@@ -33,8 +35,8 @@ namespace corvella {
 namespace {
 
 constexpr const char* kPaletteHint =
-    "1) Click on symbol or command to insert 2) Position pointer to location to \r\n"
-    "insert 3) Ctrl 'V'' to insert\r\n";
+    "Click a symbol or command, or press Enter on it: it goes in at the cursor of the field you "
+    "were typing in, and onto the clipboard for Ctrl+V.";
 constexpr const char* kAboutText =
     "Corvella Version 2.0 beta\r\n"
     "Free software, licensed under GPL-3.0-or-later.\r\n"
@@ -44,8 +46,11 @@ constexpr const char* kAboutText =
     "its equation.\r\n"
     "\r\n"
     "From the design it builds a calculator program in one of three forms: a toolbar for Tavlo "
-    "3.0, the standard TI toolbar, or a toolbar for EQW. Copy the program to the clipboard and "
-    "paste it into the link software to send it to the calculator.\r\n"
+    "3.0, the standard TI toolbar, or a toolbar for EQW. Export it as a calculator program file "
+    "(.89p, .9xp, .v2p) that link software such as TiLP sends, or copy its text. Import Program "
+    "reads such a file back into a menu bar.\r\n"
+    "\r\n"
+    "All texts are the calculator's own characters, shown as the calculator shows them.\r\n"
     "\r\n"
     "Click here to return to the descriptions.";
 
@@ -59,21 +64,21 @@ constexpr Place PanelPlace(int height) { return {3960, 600, 5055, height}; }
 // touches, lie in front of them.
 void MainForm::BuildControls(ControlTable& table) {
   // clang-format off
-  previousMenuButton_ = table.Add<QPushButton>({.name = "Command4", .place = {1080, 240, 855, 255}, .text = "Menu -", .tip = "Previous Menu"});
-  nextMenuButton_ = table.Add<QPushButton>({.name = "Command3", .place = {2640, 240, 855, 255}, .text = "Menu +", .tip = "Next Menu"});
+  previousMenuButton_ = table.Add<QPushButton>({.name = "Command4", .place = {1080, 240, 855, 255}, .text = "Me&nu -", .tip = "Previous Menu"});
+  nextMenuButton_ = table.Add<QPushButton>({.name = "Command3", .place = {2640, 240, 855, 255}, .text = "Men&u +", .tip = "Next Menu"});
   diskLabel_ = table.Add<QLabel>({.name = "Label4", .place = {480, 4080, 615, 255}, .text = "Disk:", .font = Font::Bold, .flags = kRightAligned});
-  saveButton_ = table.Add<QPushButton>({.name = "SaveCmd", .place = {1200, 4080, 975, 255}, .text = "Save", .tip = "Save Menu to Disk"});
-  loadButton_ = table.Add<QPushButton>({.name = "Command1", .place = {2400, 4080, 975, 255}, .text = "Load", .tip = "Load Menu from Disk"});
+  saveButton_ = table.Add<QPushButton>({.name = "SaveCmd", .place = {1200, 4080, 975, 255}, .text = "&Save", .tip = "Save Menu to Disk"});
+  loadButton_ = table.Add<QPushButton>({.name = "Command1", .place = {2400, 4080, 975, 255}, .text = "&Load", .tip = "Load Menu from Disk"});
   fileNameLabel_ = table.Add<QLabel>({.name = "Label3", .place = {120, 4440, 975, 255}, .text = "File Name:", .font = Font::Bold, .flags = kRightAligned});
   fileNameField_ = table.Add<QLineEdit>({.name = "FileNameTxt", .place = {1200, 4440, 975, 285}, .tip = "Max 8 Characters - Please do not add extension",
       .maxLength = 8, .flags = kCentred | kAnyText});
-  newBarButton_ = table.Add<QPushButton>({.name = "Command2", .place = {2400, 4440, 975, 255}, .text = "New Menu", .tip = "Clear Text Fields"});
-  descriptionButton_ = table.Add<QPushButton>({.name = "Command9", .place = {5040, 120, 975, 255}, .text = "Description", .tip = "Displays Description Text Boxes"});
-  symbolsButton_ = table.Add<QPushButton>({.name = "SymbolsCmd", .place = {6000, 120, 975, 255}, .text = "Symbols", .tip = "Displays all symbols"});
-  customButton_ = table.Add<QPushButton>({.name = "CustomCmd", .place = {6960, 120, 975, 255}, .text = "Custom", .tip = "Displays page for moving menus and items"});
-  mathButton_ = table.Add<QPushButton>({.name = "Command7", .place = {5040, 360, 975, 255}, .text = "Math", .tip = "Displays common math functions"});
-  commandsButton_ = table.Add<QPushButton>({.name = "CommandsCmd", .place = {6000, 360, 975, 255}, .text = "Commands", .tip = "Displays page for moving menus and items"});
-  editMenusButton_ = table.Add<QPushButton>({.name = "Command11", .place = {6960, 360, 975, 255}, .text = "Edit Menus", .tip = "Displays page for moving menus and items"});
+  newBarButton_ = table.Add<QPushButton>({.name = "Command2", .place = {2400, 4440, 975, 255}, .text = "Ne&w Menu", .tip = "Clear Text Fields"});
+  descriptionButton_ = table.Add<QPushButton>({.name = "Command9", .place = {5040, 120, 975, 255}, .text = "&Description", .tip = "Displays Description Text Boxes"});
+  symbolsButton_ = table.Add<QPushButton>({.name = "SymbolsCmd", .place = {6000, 120, 975, 255}, .text = "S&ymbols", .tip = "Displays all symbols"});
+  customButton_ = table.Add<QPushButton>({.name = "CustomCmd", .place = {6960, 120, 975, 255}, .text = "Cus&tom", .tip = "Displays page for moving menus and items"});
+  mathButton_ = table.Add<QPushButton>({.name = "Command7", .place = {5040, 360, 975, 255}, .text = "M&ath", .tip = "Displays common math functions"});
+  commandsButton_ = table.Add<QPushButton>({.name = "CommandsCmd", .place = {6000, 360, 975, 255}, .text = "C&ommands", .tip = "Displays page for moving menus and items"});
+  editMenusButton_ = table.Add<QPushButton>({.name = "Command11", .place = {6960, 360, 975, 255}, .text = "Ed&it Menus", .tip = "Displays page for moving menus and items"});
   paletteHint_ = table.Add<QPlainTextEdit>({.name = "Text2", .place = {3960, 4440, 5055, 435}, .text = kPaletteHint, .back = kLightYellow, .flags = kReadOnly | kNoBorder});
   // clang-format on
 
@@ -81,6 +86,20 @@ void MainForm::BuildControls(ControlTable& table) {
   // the program box and its strip (program_panel.cpp).
   editingPage_ = new EditingPage(document_, table, this);
   programPanel_ = new ProgramPanel(table, this);
+
+  // A name longer than the field takes is refused whole, with a message.
+  fileNameField_->setMaxLength(32767);
+  auto* nameLimit = new LengthValidator(8, fileNameField_);
+  fileNameField_->setValidator(nameLimit);
+  connect(nameLimit, &LengthValidator::refused, this, [this](const QString& name) {
+    ShowStatus(
+        QStringLiteral("File Name takes at most 8 characters: \"%1\" was not taken").arg(name));
+  });
+  fileNameLabel_->setBuddy(fileNameField_);
+  fileNameField_->setAccessibleName(QStringLiteral("File name"));
+  paletteHint_->setAccessibleName(QStringLiteral("Palette hint"));
+  paletteHint_->setFocusPolicy(Qt::NoFocus);
+  paletteHint_->document()->setDocumentMargin(1);
 }
 
 // The right-hand panels other than the descriptions, one shown at a time;
@@ -111,11 +130,18 @@ void MainForm::BuildPanels(ControlTable& table) {
       .tip = "Click on 'Editing Finished' to return to main page", .back = kPanelYellow}, document_, library_, platform_, workingFolder_);
   // clang-format on
 
+  aboutText_->setFocusPolicy(Qt::NoFocus);
+  aboutText_->setAccessibleName(QStringLiteral("About Corvella"));
+  symbolList_->setAccessibleName(QStringLiteral("Symbols"));
+  commandList_->setAccessibleName(QStringLiteral("All commands"));
+  customList_->setAccessibleName(QStringLiteral("Custom commands"));
+  customField_->setAccessibleName(QStringLiteral("New custom command"));
+
   symbolList_->ShowPalette(PaletteList::MainSymbols, platform_, copied);
   commandList_->ShowPalette(PaletteList::Commands, platform_, copied);
   customPane_ = new CustomPane(customList_, customField_, addCustomButton_, deleteCustomButton_,
                                platform_, workingFolder_, copied);
-  new MathPane(table, mathPanel_, MathPane::kPanelDrop, platform_, copied);
+  mathPane_ = new MathPane(table, mathPanel_, MathPane::kPanelDrop, platform_, copied);
   palettes_ = new PaletteWindows(this, platform_, workingFolder_, copied);
 
   loadPanel_->hide();
@@ -135,13 +161,15 @@ void MainForm::BuildMenus() {
         menu->addSeparator();
     }
   };
-  addMenu("FileMenubar", "File", {saveAction_, loadAction_, exitAction_});
-  addMenu("EditMenubar", "Edit", {undoAction_, redoAction_});
-  addMenu("MenuMenubar", "Menu", {nextAction_, previousAction_, editMenusAction_, newBarAction_});
   // A null entry stands for a separator.
-  addMenu("CalculatorMenubar", "Calculator",
+  addMenu("FileMenubar", "&File",
+          {saveAction_, saveAsAction_, loadAction_, openAction_, exitAction_});
+  addMenu("EditMenubar", "&Edit", {undoAction_, redoAction_});
+  addMenu("MenuMenubar", "&Menu", {nextAction_, previousAction_, editMenusAction_, newBarAction_});
+  addMenu("CalculatorMenubar", "&Calculator",
           {copyAction_, exportAction_, nullptr, importAction_, importClipboardAction_});
-  addMenu("helpmenubar", "Help", {aboutAction_});
+  addMenu("helpmenubar", "&Help", {aboutAction_});
+  OpenMenuBarWithF10(this);
 
   // The client area is 9210 x 6405 twips; the menu bar comes on top of it and
   // the status line, which confirms what an action did, below it.
@@ -161,46 +189,26 @@ void MainForm::ArrangeStackingAndFocus() {
   programPanel_->programBox()->raise();
   editMenusPage_->raise();
 
-  // Tab order; hidden controls are skipped by Qt itself.
+  // Tab order: the reading order of the window, the left column top to
+  // bottom, then the right one, then the bottom strip. Hidden and disabled
+  // controls are skipped by Qt itself; texts that only inform take no focus.
   const EditingPage& page = *editingPage_;
-  std::vector<QWidget*> order = {page.menuNameField()};
+  std::vector<QWidget*> order = {previousMenuButton_, nextMenuButton_, page.menuNameField()};
   for (int k = 1; k <= kEntries; ++k) order.push_back(page.entryFields()(k));
+  order.insert(order.end(),
+               {loadPanel_->fileList(), loadPanel_->loadButton(), loadPanel_->cancelButton(),
+                loadPanel_->deleteButton(), saveButton_, loadButton_, fileNameField_, newBarButton_,
+                descriptionButton_, symbolsButton_, customButton_, mathButton_, commandsButton_,
+                editMenusButton_});
   for (int n = 1; n <= kDescriptions; ++n) order.push_back(page.descriptionFields()(n));
-  const ProgramPanel& program = *programPanel_;
-  order.insert(order.end(), {program.programBox(),
-                             newBarButton_,
-                             nextMenuButton_,
-                             previousMenuButton_,
-                             saveButton_,
-                             loadButton_,
-                             program.copyButton(),
-                             fileNameField_,
-                             paletteHint_,
-                             symbolsButton_,
-                             mathButton_,
-                             descriptionButton_,
-                             page.descriptionsNote(),
-                             aboutText_,
-                             page.instructions(),
-                             page.hintLine(),
-                             page.entryNumber(),
-                             page.equationNote(),
-                             symbolList_,
-                             editMenusButton_,
-                             customButton_,
-                             addCustomButton_,
-                             loadPanel_->fileList(),
-                             loadPanel_->loadButton(),
-                             loadPanel_->cancelButton(),
-                             loadPanel_->deleteButton(),
-                             commandList_,
-                             commandsButton_,
-                             program.formOptions()(0),
-                             program.formOptions()(1),
-                             program.formOptions()(2),
-                             customList_,
-                             customField_,
+  order.insert(order.end(), {symbolList_, commandList_, customList_, customField_, addCustomButton_,
                              deleteCustomButton_});
+  for (QWidget* button : mathPane_->ReadingOrder()) order.push_back(button);
+  const ProgramPanel& program = *programPanel_;
+  order.insert(order.end(), {program.programBox(), program.copyButton(), program.formOptions()(0),
+                             program.formOptions()(1), program.formOptions()(2)});
+  // The Load panel covers the disk controls: Tab passes them by while it is shown.
+  KeepOutOfTabWhileShown(loadPanel_, {saveButton_, loadButton_, fileNameField_, newBarButton_});
   SetTabOrder(order);
 }
 

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/keyboard_access.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QWidget>
+#include <utility>
+
+#include "platform/shown_text.h"
+#include "ui/widgets.h"
+
+namespace corvella {
+
+namespace {
+
+class CoverWatcher : public QObject {
+ public:
+  CoverWatcher(QWidget* cover, std::vector<QWidget*> covered)
+      : QObject(cover), covered_(std::move(covered)) {
+    for (QWidget* control : covered_) policies_.push_back(control->focusPolicy());
+    cover->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+      const bool shown = event->type() == QEvent::Show;
+      for (std::size_t i = 0; i < covered_.size(); ++i)
+        covered_[i]->setFocusPolicy(shown ? Qt::ClickFocus : policies_[i]);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::vector<QWidget*> covered_;
+  std::vector<Qt::FocusPolicy> policies_;
+};
+
+}  // namespace
+
+void OpenMenuBarWithF10(QMainWindow* window) {
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
+  f10->setObjectName("OpenMenuBar");
+  QObject::connect(f10, &QShortcut::activated, window, [window] {
+    QMenuBar* bar = window->menuBar();
+    for (QAction* menu : bar->actions()) {
+      if (menu->isVisible() && menu->isEnabled()) {
+        bar->setActiveAction(menu);
+        return;
+      }
+    }
+  });
+}
+
+void KeepOutOfTabWhileShown(QWidget* cover, std::vector<QWidget*> covered) {
+  new CoverWatcher(cover, std::move(covered));
+}
+
+void TellLeftOutCharacters(QWidget* root, const std::function<void(const QString&)>& tell) {
+  auto told = [tell](const QString& characters) {
+    if (!characters.isEmpty()) tell(LeftOutMessage(characters));
+  };
+  for (auto* validator : root->findChildren<ShownTextValidator*>())
+    QObject::connect(validator, &ShownTextValidator::leftOut, root, told);
+  for (auto* box : root->findChildren<ByteTextEdit*>())
+    QObject::connect(box, &ByteTextEdit::leftOut, root, told);
+}
+
+}  // namespace corvella

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Keyboard helps the windows share: F10 opens the menu bar, a panel that
+// covers controls keeps Tab away from them, and characters a field left out
+// are told.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QMainWindow;
+class QWidget;
+
+namespace corvella {
+
+// F10 opens the first menu of the window's menu bar, as on most desktops.
+void OpenMenuBarWithF10(QMainWindow* window);
+
+// While `cover` is shown, Tab passes the controls it covers by; they take
+// the focus from Tab again once it is hidden.
+void KeepOutOfTabWhileShown(QWidget* cover, std::vector<QWidget*> covered);
+
+// Tells `tell` the characters each text control under `root` left out of a
+// keystroke or paste because the calculator has no byte for them.
+void TellLeftOutCharacters(QWidget* root, const std::function<void(const QString&)>& tell);
+
+}  // namespace corvella
