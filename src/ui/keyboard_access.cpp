@@ -59,6 +59,18 @@ void KeepOutOfTabWhileShown(QWidget* cover, std::vector<QWidget*> covered) {
   new CoverWatcher(cover, std::move(covered));
 }
 
+void FocusFirstIn(QWidget* panel) {
+  QWidget* control = panel->nextInFocusChain();
+  for (int step = 0; control != panel && step < 1000; ++step) {
+    if (panel->isAncestorOf(control) && control->isVisible() && control->isEnabled() &&
+        (control->focusPolicy() & Qt::TabFocus)) {
+      control->setFocus(Qt::TabFocusReason);
+      return;
+    }
+    control = control->nextInFocusChain();
+  }
+}
+
 void TellLeftOutCharacters(QWidget* root, const std::function<void(const QString&)>& tell) {
   auto told = [tell](const QString& characters) {
     if (!characters.isEmpty()) tell(LeftOutMessage(characters));

@@ -21,6 +21,10 @@ void OpenMenuBarWithF10(QMainWindow* window);
 // the focus from Tab again once it is hidden.
 void KeepOutOfTabWhileShown(QWidget* cover, std::vector<QWidget*> covered);
 
+// Gives the focus to the first control of the panel that Tab reaches, so a
+// palette shown from the keyboard is worked from the keyboard at once.
+void FocusFirstIn(QWidget* panel);
+
 // Tells `tell` the characters each text control under `root` left out of a
 // keystroke or paste because the calculator has no byte for them.
 void TellLeftOutCharacters(QWidget* root, const std::function<void(const QString&)>& tell);

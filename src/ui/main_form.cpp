@@ -376,13 +376,15 @@ void MainForm::ShowDescriptionPanel() { ShowPanel(editingPage_->descriptionPanel
 void MainForm::ShowAbout() { ShowPanel(aboutPanel_); }
 
 // The screen is measured at every press: windows on a tall screen, the panel
-// with its hint otherwise.
+// with its hint otherwise, with the focus in it; a choice there still goes to
+// the field last typed in.
 void MainForm::ShowPalette(Palette palette, QWidget* panel) {
   if (IsTallScreen(platform_)) {
     palettes_->Show(palette);
     return;
   }
   SwitchPanel(panel, true);
+  FocusFirstIn(panel);
 }
 
 void MainForm::ShowSymbols() { ShowPalette(Palette::Symbols, symbolsPanel_); }
