@@ -123,6 +123,8 @@ void EditingPage::UpdateAvailability() {
   } else if (!entryFilled && descriptionFields_.IndexOf(focused)) {
     (named ? entryFields_(document_.CurrentItem) : menuNameField_)->setFocus(Qt::OtherFocusReason);
   }
+  // The hint says what the disabled fields wait for.
+  if (!named) hintLine_->setText(kEnterMenuName);
   for (int k = 1; k <= kEntries; ++k) entryFields_(k)->setEnabled(named);
   for (int n = 1; n <= kDescriptions; ++n) descriptionFields_(n)->setEnabled(entryFilled);
 }
