@@ -289,13 +289,13 @@ QString EditingPage::InsertAtCursor(const std::string& bytes) {
   if (placeholder >= 0 && placeholder < end) field->setSelection(placeholder, 1);
   HintForField(field);
   emit typed();
-  if (field->isVisible()) {
-    field->setFocus(Qt::OtherFocusReason);
-  } else if (descriptionFields_.IndexOf(field)) {
+  // Stored at once, as leaving the field stores it: the field may be hidden
+  // or in an inactive window, where no focus change would store it later.
+  if (descriptionFields_.IndexOf(field))
     DescriptionLeft(field);
-  } else {
+  else
     EntryOrNameLeft(field);
-  }
+  if (field->isVisible()) field->setFocus(Qt::OtherFocusReason);
   return field->accessibleName();
 }
 
@@ -319,6 +319,9 @@ bool EditingPage::StoreDescriptions() {
 }
 
 void EditingPage::ShowCurrentMenu() {
+  // Another page is shown: a palette no longer inserts into the field last
+  // typed in, which now holds something else.
+  lastEntered_ = nullptr;
   document_.ShowPage();
   document_.ShowDescriptions(document_.CurrentItem);
   FieldsFromPage();

@@ -54,8 +54,8 @@ class EditingPage : public QObject {
   // fields stored as their focus rules store them.
   MenuBar WithFieldsStored() const;
   // Inserts the text at the cursor of the field last entered, selecting the
-  // first placeholder in it, and gives that field the focus again when it
-  // is shown (else stores it as leaving it would). Returns the field's
+  // first placeholder in it, stores it as leaving it would, and gives it the
+  // focus again when it is shown. Returns the field's
   // accessible name, or an empty text when no field can take the text.
   QString InsertAtCursor(const std::string& bytes);
 

@@ -28,6 +28,7 @@
 #include "support/helpers.h"
 #include "support/window_test.h"
 #include "ui/main_form.h"
+#include "ui/palettes/palette_windows.h"
 #include "ui/widgets.h"
 
 namespace corvella {
@@ -77,6 +78,7 @@ class KeyboardAccessTest : public test::WindowTest {
   void mathFunctionsByKeyboard();
   void paletteInsertsAtTheCursorOfTheLastField();
   void paletteInsertsIntoAHiddenDescription();
+  void paletteWindowInsertsIntoTheMainWindow();
   void loadAndDeleteActOnTheHighlightedFile();
   void pasteIsTakenAsFarAsItCan();
   void tooLongFileNameIsRefusedWithAMessage();
@@ -362,6 +364,23 @@ void KeyboardAccessTest::paletteInsertsIntoAHiddenDescription() {
   QCOMPARE(TextToBytes(ui().Description(2)->text()), "x=" + row);
   QCOMPARE(doc().Menus(1).Description(1, 2), "x=" + row);
   QVERIFY(StatusText(*form_).contains("into Description 2"));
+}
+
+// On a tall screen the palettes are windows of their own: a click there
+// inserts into the main window's field, which stores it once it is left.
+void KeyboardAccessTest::paletteWindowInsertsIntoTheMainWindow() {
+  Start(test::kTallScreen);
+  QVERIFY(QTest::qWaitFor([this] { return form_->Palettes().Math(); }, 2000));
+  QVERIFY(test::Reactivate(form_.get()));
+  TypeMenu();
+  test::Click(ui().Description(3));
+  QWidget* math = form_->Palettes().Math();
+  QVERIFY(test::ShowActive(math));
+  test::Click(test::Child<TextButton>(math, "Symbols_33"));
+  QCOMPARE(TextToBytes(ui().Description(3)->text()), std::string("\x8E(\xFF,\xFF,\xFF)"));
+  QVERIFY(test::Reactivate(form_.get()));
+  test::Click(ui().Command4);
+  QCOMPARE(doc().Menus(1).Description(1, 3), std::string("\x8E(\xFF,\xFF,\xFF)"));
 }
 
 // Click a.dat, Down to b.dat: Load and Delete act on b.dat. The keyboard
