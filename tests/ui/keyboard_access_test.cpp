@@ -378,7 +378,7 @@ void KeyboardAccessTest::paletteWindowInsertsIntoTheMainWindow() {
   QVERIFY(test::ShowActive(math));
   test::Click(test::Child<TextButton>(math, "Symbols_33"));
   QCOMPARE(TextToBytes(ui().Description(3)->text()), std::string("\x8E(\xFF,\xFF,\xFF)"));
-  QVERIFY(test::Reactivate(form_.get()));
+  // The click reaches the main window while the math window is active.
   test::Click(ui().Command4);
   QCOMPARE(doc().Menus(1).Description(1, 3), std::string("\x8E(\xFF,\xFF,\xFF)"));
 }
