@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/keyboard_access.h"
 
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -39,7 +42,47 @@ class CoverWatcher : public QObject {
   std::vector<Qt::FocusPolicy> policies_;
 };
 
+class LengthWatcher : public QObject {
+ public:
+  LengthWatcher(QLineEdit* field, QString what, std::function<void(const QString&)> tell)
+      : QObject(field), field_(field), what_(std::move(what)), tell_(std::move(tell)) {
+    field->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || field_->isReadOnly()) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const qsizetype room =
+        field_->maxLength() - (field_->text().size() - field_->selectedText().size());
+    QString coming;
+    if (key->matches(QKeySequence::Paste)) {
+      coming = QGuiApplication::clipboard()->text().split(u'\n').value(0);
+    } else if (!key->text().isEmpty() && key->text().at(0).isPrint() &&
+               !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      coming = key->text();
+    }
+    if (coming.size() <= room) return false;
+    const QString left = coming.mid(qMax<qsizetype>(room, 0));
+    const QString limit =
+        QStringLiteral("%1 takes at most %2 characters").arg(what_).arg(field_->maxLength());
+    tell_(key->matches(QKeySequence::Paste) ? QStringLiteral("%1: left out \"%2\"").arg(limit, left)
+                                            : limit);
+    return false;
+  }
+
+ private:
+  QLineEdit* field_;
+  QString what_;
+  std::function<void(const QString&)> tell_;
+};
+
 }  // namespace
+
+void TellTooLong(QLineEdit* field, const QString& what,
+                 const std::function<void(const QString&)>& tell) {
+  new LengthWatcher(field, what, tell);
+}
 
 void OpenMenuBarWithF10(QMainWindow* window) {
   auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QLineEdit;
 class QMainWindow;
 class QWidget;
 
@@ -24,6 +25,12 @@ void KeepOutOfTabWhileShown(QWidget* cover, std::vector<QWidget*> covered);
 // Gives the focus to the first control of the panel that Tab reaches, so a
 // palette shown from the keyboard is worked from the keyboard at once.
 void FocusFirstIn(QWidget* panel);
+
+// Tells `tell` when typing or a paste into the field runs past its length:
+// what the field takes and, for a paste, what was left out. `what` names
+// the field ("Menu name").
+void TellTooLong(QLineEdit* field, const QString& what,
+                 const std::function<void(const QString&)>& tell);
 
 // Tells `tell` the characters each text control under `root` left out of a
 // keystroke or paste because the calculator has no byte for them.

@@ -200,7 +200,13 @@ void MainForm::ConnectParts() {
   for (QWidget* text : centralWidget()->findChildren<QPlainTextEdit*>())
     text->installEventFilter(this);
   connect(editMenusPage_, &EditMenusPage::saved, this, &MainForm::ShowStatus);
-  TellLeftOutCharacters(centralWidget(), [this](const QString& message) { ShowStatus(message); });
+  const auto tell = [this](const QString& message) { ShowStatus(message); };
+  TellLeftOutCharacters(centralWidget(), tell);
+  TellTooLong(editingPage_->menuNameField(), QStringLiteral("The menu name"), tell);
+  for (int k = 1; k <= kEntries; ++k)
+    TellTooLong(editingPage_->entryFields()(k), QStringLiteral("A title"), tell);
+  for (int n = 1; n <= kDescriptions; ++n)
+    TellTooLong(editingPage_->descriptionFields()(n), QStringLiteral("A description"), tell);
 }
 
 void MainForm::Run(Command command) {

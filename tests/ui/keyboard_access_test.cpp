@@ -82,6 +82,7 @@ class KeyboardAccessTest : public test::WindowTest {
   void loadAndDeleteActOnTheHighlightedFile();
   void pasteIsTakenAsFarAsItCan();
   void tooLongFileNameIsRefusedWithAMessage();
+  void textsPastTheirLengthAreNamed();
   void dotDotFileNameIsExplained();
   void openAndSaveAsReachAnyFolder();
   void openAsksAboutUnsavedChanges();
@@ -450,6 +451,28 @@ void KeyboardAccessTest::tooLongFileNameIsRefusedWithAMessage() {
   test::Type("i");
   QCOMPARE(ui().FileNameTxt->text(), QString("abcdefgh"));
   QVERIFY(StatusText(*form_).startsWith("File Name takes at most 8 characters"));
+}
+
+// A paste longer than the field takes is taken as far as it fits and the
+// rest is named; a character typed into a full field is named too.
+void KeyboardAccessTest::textsPastTheirLengthAreNamed() {
+  test::Click(ui().Title);
+  test::Type(QString(20, QChar('a')));
+  QGuiApplication::clipboard()->setText("bcdefghi");
+  test::PressKey(Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(ui().Title->text(), QString(20, QChar('a')) + "bcdef");
+  QCOMPARE(StatusText(*form_),
+           QString("The menu name takes at most 25 characters: left out \"ghi\""));
+  form_->statusBar()->clearMessage();
+  test::Type("z");
+  QCOMPARE(ui().Title->text().size(), 25);
+  QCOMPARE(StatusText(*form_), QString("The menu name takes at most 25 characters"));
+  // Replacing a selection leaves room: nothing is named.
+  form_->statusBar()->clearMessage();
+  test::PressKey(Qt::Key_Left, Qt::ShiftModifier);
+  test::Type("y");
+  QVERIFY(ui().Title->text().endsWith('y'));
+  QVERIFY(StatusText(*form_).isEmpty());
 }
 
 void KeyboardAccessTest::dotDotFileNameIsExplained() {
