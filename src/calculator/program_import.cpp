@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -115,8 +116,7 @@ std::string ReadCustom(const std::vector<std::string>& lines, std::size_t custom
     if (statement.empty()) continue;
     if (const auto title = WholeKeywordString(statement, "Title")) {
       if (menu == kMaxMenus) return TooManyMenus();
-      bar.Menus(++menu).Title = *title;
-      bar.MenuCount = static_cast<std::int16_t>(menu);
+      menu = bar.AddMenu(*title);
       entries = 0;
     } else if (const auto item = WholeKeywordString(statement, "Item")) {
       if (menu == 0) return "An entry comes before the first menu's Title: " + Quote(statement);
@@ -145,8 +145,7 @@ std::string ReadToolbar(const std::vector<std::string>& lines, std::size_t toolb
     std::string_view rest;
     if (const auto title = WholeKeywordString(statement, "Title")) {
       if (menu == kMaxMenus) return TooManyMenus();
-      bar.Menus(++menu).Title = *title;
-      bar.MenuCount = static_cast<std::int16_t>(menu);
+      menu = bar.AddMenu(*title);
     } else if (const auto item = KeywordString(statement, "Item", rest)) {
       if (menu == 0) return "An entry comes before the first menu's Title: " + Quote(statement);
       rest = Trim(rest);
@@ -235,10 +234,8 @@ std::string ReadMatrix(std::string_view statement, MenuBar& bar) {
         if (!rows[r][m].empty()) return TooManyEntries(static_cast<int>(m + 1));
     }
   }
-  bar.MenuCount = static_cast<std::int16_t>(menus);
   for (std::size_t m = 0; m < menus; ++m) {
-    MenuRecord& menu = bar.Menus(static_cast<int>(m + 1));
-    menu.Title = rows.front()[m];
+    MenuRecord& menu = bar.Menus(bar.AddMenu(rows.front()[m]));
     for (int e = 1; e <= kEntries && e < static_cast<int>(rows.size()); ++e) {
       std::string_view cell = rows[static_cast<std::size_t>(e)][m];
       std::size_t separator = cell.find(kSeparator);
@@ -421,8 +418,7 @@ ImportedProgram ImportProgramText(std::string_view bytes) {
     break;
   }
   if (!error.empty()) return Refused(error);
-  result.bar.CurrentMenu = 1;
-  result.bar.CurrentItem = 1;
+  result.bar.GoToMenu(1);
   result.bar.ShowPage();
   return result;
 }
@@ -451,6 +447,10 @@ ImportedProgram ImportFileContents(std::string_view contents) {
 }
 
 ImportedProgram ImportFromFile(const std::filesystem::path& file) {
+  std::error_code sizeError;
+  const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+  if (!sizeError && size > kMaxImportBytes)
+    return Refused("It is far too large to be a calculator program or a program's text.");
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
   const std::optional<std::string> contents = ReadFile(folder, file.filename().string());
   if (!contents) return Refused("Could not read \"" + file.filename().string() + "\".");

@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
   corvella::MenuBar bar;
   bar.NewMenuBar();
   corvella::ReadMenuBar(*bytes, bar);
-  bar.CurrentMenu = 1;
+  bar.GoToMenu(1);
   bar.ShowPage();
 
   const std::string text = corvella::BuildProgram(bar, options.form);

@@ -21,12 +21,6 @@ namespace corvella {
 
 class Platform;
 
-struct ExportChoices {
-  std::string name;  // UTF-8; lower case once checked
-  std::string folder = "main";
-  CalculatorModel model = CalculatorModel::Ti89;
-};
-
 class ExportDialog : public QDialog {
   Q_OBJECT
 
