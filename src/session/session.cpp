@@ -98,7 +98,6 @@ std::string Session::FileToReplace(const std::string& nameText) const {
 }
 
 Result Session::Save(const std::string& nameText) {
-  if (std::string refusal = SaveRefusal(); !refusal.empty()) return Result::Fail(refusal);
   Result saved = SaveMenu2Disk(folder_, nameText, bar_, openFile_);
   if (saved.ok()) savedText_ = MenuBarFileText(bar_);
   return saved;

@@ -77,13 +77,15 @@ class Session {
   // Loads the picked file as a step: its bar on menu 1, the file open, its
   // name in the File Name and the picked file forgotten. Nothing without one.
   bool LoadPicked();
-  // Why the bar cannot be saved, or empty when it can.
+  // Why the bar cannot be saved, or empty when it can: asked before the
+  // page being edited is stored, which may still empty menu 1's name.
   std::string SaveRefusal() const;
   // The file a save under the File Name would write over though it is not
   // the open file, which holds another bar: the caller asks before it saves.
   // Empty when there is none (a name the save refuses is left to the save).
   std::string FileToReplace(const std::string& nameText) const;
-  // Writes the bar to nameText + ".dat", which becomes the open file.
+  // Writes the bar to nameText + ".dat", which becomes the open file; the
+  // caller has asked SaveRefusal and FileToReplace first.
   Result Save(const std::string& nameText);
   // Deletes the picked file; it is no longer picked once gone.
   Result DeletePicked();

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -13,12 +14,21 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextDocument>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
+#include "calculator/calculator_names.h"
+#include "calculator/program_file.h"
+#include "calculator/program_import.h"
 #include "model/program_builder.h"
 #include "model/quoted_texts.h"
 #include "platform/shown_text.h"
+#include "storage/file_io.h"
 #include "storage/master_library.h"
 #include "storage/menu_bar_file.h"
 #include "storage/palette_lists.h"
@@ -26,6 +36,7 @@
 #include "ui/control_table.h"
 #include "ui/edit_menus_page.h"
 #include "ui/editing_page.h"
+#include "ui/export_dialog.h"
 #include "ui/load_panel.h"
 #include "ui/palettes/custom_pane.h"
 #include "ui/palettes/palette_windows.h"
@@ -51,13 +62,58 @@ bool IsKeyOf(const QAction* action, const QKeyEvent* key) {
   return action->shortcuts().contains(QKeySequence(key->keyCombination()));
 }
 
+constexpr const char* kRefusedExport = "The program cannot be exported. ";
+// Both cases of each extension: the file dialog matches names case by case.
+constexpr const char* kImportFilters =
+    "Calculator programs and texts (*.89p *.9xp *.v2p *.txt *.89P *.9XP *.V2P *.TXT);;"
+    "Calculator program files (*.89p *.9xp *.v2p *.89P *.9XP *.V2P);;"
+    "Text files (*.txt *.TXT);;"
+    "All files (*)";
+
+// The file dialog's filters, the chosen calculator's first.
+std::string ExportFilters(CalculatorModel model) {
+  const std::string extension = ProgramFileExtension(model);
+  return std::string(CalculatorModelName(model)) + " program (*" + extension + ");;" +
+         "Calculator program files (*.89p *.9xp *.v2p);;All files (*)";
+}
+
+// The option caption that names the form.
+QString FormCaption(ProgramForm form) {
+  switch (form) {
+    case ProgramForm::Standard:
+      return QStringLiteral("Std Toolbar");
+    case ProgramForm::Eqw:
+      return QStringLiteral("EQW Toolbar");
+    case ProgramForm::Matrix:
+      break;
+  }
+  return QStringLiteral("Tavlo Toolbar");
+}
+
+QString ImportedSummary(const ImportedProgram& imported) {
+  const int menus = imported.bar.MenuCount;
+  return QStringLiteral("%1, %2 menu%3")
+      .arg(FormCaption(imported.form))
+      .arg(menus)
+      .arg(menus == 1 ? "" : "s");
+}
+
+// A text file has no program name: its own name before the first "." stands
+// in, as a loaded bar's file name does, when the field can hold it whole.
+std::string FieldNameOfTextFile(const std::filesystem::path& file) {
+  const QString base = ShownFileName(BaseName(file.filename().string()));
+  return base.size() <= 8 ? base.toStdString() : std::string();
+}
+
+constexpr const char* kWindowTitle = "Corvella Version 2.0 beta";
+
 }  // namespace
 
 MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWidget* parent)
     : QMainWindow(parent),
       platform_(platform),
-      workingFolder_(std::move(workingFolder)),
-      programFolder_(workingFolder_) {
+      session_(std::move(workingFolder)),
+      document_(session_.Bar()) {
   auto* client = new QWidget(this);
   client->setObjectName("MainFormClient");
   client->setFont(platform_.InterfaceFont(8.25));
@@ -73,10 +129,10 @@ MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWid
   ConnectParts();
 
   move(0, 0);
-  NewMenuBar();
+  ShowEmptyBar();
   editingPage_->FocusMenuName();
   LoadAtStartUp();
-  ShowDocumentState();
+  ShowSessionState();
 }
 
 // Tearing the widgets down moves the focus, which would run the field rules
@@ -120,7 +176,7 @@ void MainForm::CreateActions() {
   editMenusAction_ =
       AddCommand("Move_Menu", "Move or Delete Menus and Items", &MainForm::OpenEditMenus);
   newBarAction_ =
-      AddCommand("NewMenubar", "New Menu Bar - Deletes Current Bar", &MainForm::StartNewBar);
+      AddCommand("NewMenubar", "New Menu Bar - Deletes Current Bar", &MainForm::NewMenu);
   newBarAction_->setShortcuts(QKeySequence::New);
   copyAction_ =
       AddCommand("clipboardmenubar", "Copy to Clipboard", &MainForm::CopyProgramToClipboard);
@@ -162,11 +218,15 @@ void MainForm::ConnectParts() {
   connect(editingPage_, &EditingPage::changed, this, [this](const MenuBar& before) {
     BuildProgram();
     RecordStep(before);
-    ShowDocumentState();
+    ShowSessionState();
   });
   // Typing marks the title at once; leaving the field stores what it marks.
   connect(editingPage_, &EditingPage::typed, this, [this] {
-    setWindowModified(MenuBarFileText(editingPage_->WithFieldsStored()) != savedText_);
+    setWindowModified(session_.HasUnsavedChanges(editingPage_->WithFieldsStored()));
+  });
+  connect(fileNameField_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    session_.SetFileNameText(FileNameOf(text));
+    emit sessionChanged();
   });
   connect(programPanel_, &ProgramPanel::formChosen, this, [this] { Run(&MainForm::BuildProgram); });
   connect(programPanel_, &ProgramPanel::boxClicked, this,
@@ -174,9 +234,9 @@ void MainForm::ConnectParts() {
   aboutText_->viewport()->installEventFilter(this);
 
   connect(loadPanel_, &LoadPanel::picked, this,
-          [this](const std::string& name) { currentFile_ = name; });
+          [this](const std::string& name) { session_.PickFile(name); });
   connect(loadPanel_, &LoadPanel::loadFileRequested, this, [this](const std::string& name) {
-    currentFile_ = name;
+    session_.PickFile(name);
     Run(&MainForm::LoadPickedFile);
   });
   connect(loadPanel_, &LoadPanel::loadRequested, this, [this] { Run(&MainForm::LoadPickedFile); });
@@ -187,7 +247,7 @@ void MainForm::ConnectParts() {
   connect(editMenusPage_, &EditMenusPage::finished, this, &MainForm::EditingFinished);
   connect(editMenusPage_, &EditMenusPage::changed, this, [this](const MenuBar& before) {
     RecordStep(before);
-    ShowDocumentState();
+    ShowSessionState();
   });
   // The window's own keys come first in its text controls (eventFilter).
   for (QWidget* text : centralWidget()->findChildren<QLineEdit*>()) text->installEventFilter(this);
@@ -199,7 +259,7 @@ void MainForm::ConnectParts() {
 void MainForm::Run(Command command) {
   EndFieldEditing();
   (this->*command)();
-  ShowDocumentState();
+  ShowSessionState();
 }
 
 // clearFocus delivers the field's FocusOut at once, and setFocus gives the
@@ -252,12 +312,17 @@ void MainForm::SwitchPanel(QWidget* panel, bool withHint) {
 // The only way back to the first menu: after a reset, a load and the Edit
 // Menus page.
 void MainForm::BackToMenuOne() {
-  document_.CurrentMenu = 1;
-  document_.CurrentItem = 1;
+  document_.GoToMenu(1);
   editingPage_->ShowCurrentMenu();
 }
 
-void MainForm::ShowPage() { editingPage_->ShowCurrentMenu(); }
+void MainForm::ShowSession() {
+  editingPage_->ShowCurrentMenu();
+  BuildProgram();
+  ShowSessionState();
+}
+
+ProgramForm MainForm::SelectedForm() const { return programPanel_->SelectedForm(); }
 
 void MainForm::BuildProgram() {
   programPanel_->ShowProgram(corvella::BuildProgram(document_, programPanel_->SelectedForm()));
@@ -265,10 +330,9 @@ void MainForm::BuildProgram() {
 
 std::string MainForm::ProgramBytes() const { return programPanel_->ProgramBytes(); }
 
-// Reset: an empty bar on the description panel, "No Menu Entered".
-void MainForm::NewMenuBar() {
-  document_.NewMenuBar();
-  fileNameField_->clear();
+// What a reset shows: the bar on menu 1, the description panel, "No Menu
+// Entered"; the session has reset the bar.
+void MainForm::ShowEmptyBar() {
   programPanel_->ShowProgram(kNoMenuEntered);
   ShowPanel(editingPage_->descriptionPanel());
   loadPanel_->hide();
@@ -299,29 +363,26 @@ void MainForm::ShowCopied(const std::string& bytes) {
 
 void MainForm::LoadAtStartUp() {
   std::vector<std::string> rows;
-  GetSymbolsFromDisk(workingFolder_, rows);
+  GetSymbolsFromDisk(session_.Folder(), rows);
   symbolList_->Rows().SetRows(std::move(rows));
-  GetMasterFromDisk(workingFolder_, library_);
+  GetMasterFromDisk(session_.Folder(), session_.Library());
 
   if (IsTallScreen(platform_)) {
     palettes_->ShowAllWhenMainWindowAppears();
     return;
   }
   rows.clear();
-  GetCommandsFromDisk(workingFolder_, rows);
+  GetCommandsFromDisk(session_.Folder(), rows);
   commandList_->Rows().SetRows(std::move(rows));
   customPane_->Load();
 }
 
 // New Menu, from the button, the menu entry or Ctrl+N: a step of its own,
 // after the question about unsaved changes. The new bar has no file yet.
-void MainForm::StartNewBar() {
+void MainForm::NewMenu() {
   if (!MayDiscardChanges()) return;
-  const MenuBar before = document_;
-  NewMenuBar();
-  fileName_.clear();
-  savedText_.clear();
-  RecordStep(before);
+  session_.New();
+  ShowEmptyBar();
 }
 
 // The page is stored before the step, so a new menu typed on the page after
@@ -348,7 +409,7 @@ void MainForm::CopyProgramToClipboard() {
   platform_.PutClipboardText(program);
   ShowStatus(QStringLiteral("Program copied (%1 characters)")
                  .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(program.size()))));
-  const std::string problem = QuoteProblem(document_, programPanel_->SelectedForm());
+  const std::string problem = QuoteProblem(document_, SelectedForm());
   if (!problem.empty())
     platform_.ShowMessage("The program was copied, but the calculator will not read it as meant. " +
                           problem);
@@ -397,6 +458,268 @@ void MainForm::EditingFinished() {
 // Exit ends the program only once unsaved changes are saved or discarded.
 void MainForm::Exit() {
   if (MayDiscardChanges()) platform_.End();
+}
+
+bool MainForm::KeepsUndoKey(QObject* control, const QKeyEvent* key) const {
+  const bool undo = key->matches(QKeySequence::Undo);
+  if (!undo && !key->matches(QKeySequence::Redo)) return false;
+  if (auto* line = qobject_cast<QLineEdit*>(control))
+    return !line->isReadOnly() && (undo ? line->isUndoAvailable() : line->isRedoAvailable());
+  if (auto* text = qobject_cast<QPlainTextEdit*>(control))
+    return !text->isReadOnly() &&
+           (undo ? text->document()->isUndoAvailable() : text->document()->isRedoAvailable());
+  return false;
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+  EndFieldEditing();
+  ShowSessionState();
+  if (!MayDiscardChanges()) {
+    event->ignore();
+    ShowSessionState();
+    return;
+  }
+  palettes_->CloseAll();
+  QMainWindow::closeEvent(event);
+}
+
+bool MainForm::MayDiscardChanges() {
+  if (!session_.HasUnsavedChanges()) return true;
+  const QString file = ShownFileName(session_.FileNameText());
+  const QString question =
+      file.isEmpty() ? QStringLiteral("The menu bar has unsaved changes. Save them?")
+                     : QStringLiteral("The menu bar has unsaved changes. Save them to %1%2?")
+                           .arg(file, QString::fromLatin1(kMenuBarExtension));
+  enum { kSave, kDiscard, kCancel };
+  switch (platform_.Ask(question.toStdString(), {"Save", "Discard", "Cancel"}, kSave, kCancel)) {
+    case kSave:
+      return SaveBar();
+    case kDiscard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MainForm::RecordStep(const MenuBar& before) { session_.RecordEdit(before); }
+
+// The restored state is shown where it was made, on the page that is open:
+// the Edit Menus page stays open over the main page when it is. Nothing is
+// written to a file.
+void MainForm::ShowRestored() {
+  if (editMenusPage_->isVisible()) editMenusPage_->Refresh();
+  editingPage_->ShowCurrentMenu();
+  BuildProgram();
+  editingPage_->FocusAfterChange();
+}
+
+void MainForm::ShowSessionState() {
+  const QString fileName = ShownFileName(session_.FileNameText());
+  if (fileNameField_->text() != fileName) {
+    fileNameField_->setText(fileName);
+    // The field holds 8 characters; the session keeps what it shows.
+    session_.SetFileNameText(FileNameOf(fileNameField_->text()));
+  }
+  // "[*]" in a file name would be taken for the mark; doubled it stands for itself.
+  const QString file =
+      ShownFileName(session_.OpenFile()).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  setWindowTitle(file.isEmpty() ? QStringLiteral("%1[*]").arg(kWindowTitle)
+                                : QStringLiteral("%1[*] - %2").arg(file, kWindowTitle));
+  setWindowModified(session_.HasUnsavedChanges());
+  undoAction_->setEnabled(session_.CanUndo());
+  redoAction_->setEnabled(session_.CanRedo());
+  emit sessionChanged();
+}
+
+void MainForm::Undo() {
+  if (session_.Undo()) ShowRestored();
+}
+
+void MainForm::Redo() {
+  if (session_.Redo()) ShowRestored();
+}
+
+// The guard looks at the stored name of menu 1; the page being edited is
+// stored first, so it is part of the file. While the Edit Menus page is open
+// (a save asked for by closing the window), the page's hidden fields are out
+// of step with the bar and are not stored.
+// Saving the open file replaces it quietly; another file of that name holds
+// another bar, which would be lost: the user is asked first.
+bool MainForm::SaveBar() {
+  if (const std::string refusal = session_.SaveRefusal(); !refusal.empty()) {
+    platform_.ShowMessage(refusal);
+    return false;
+  }
+  const std::string name = session_.FileNameText();
+  if (const std::string target = session_.FileToReplace(name); !target.empty()) {
+    enum { kReplace, kCancel };
+    const QString question = QStringLiteral("Replace %1?").arg(ShownFileName(target));
+    if (platform_.Ask(question.toStdString(), {"Replace", "Cancel"}, kCancel, kCancel) != kReplace)
+      return false;
+  }
+  const MenuBar before = document_;
+  if (!editMenusPage_->isVisible()) StorePageAndRebuild();
+  RecordStep(before);
+  const Result saved = session_.Save(name);
+  if (!saved.ok()) {
+    platform_.ShowMessage(saved.error);
+    // Without a name the user is shown where to type one.
+    if (name.empty()) fileNameField_->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  ShowStatus(QStringLiteral("Saved %1").arg(ShownFileName(session_.OpenFile())));
+  return true;
+}
+
+void MainForm::ShowLoadPanel() {
+  RefreshFileListing();
+  loadPanel_->show();
+}
+
+// The list is read afresh; a file still picked stays marked in it.
+void MainForm::RefreshFileListing() {
+  loadPanel_->ShowFiles(ListFilesEndingWith(session_.Folder(), kMenuBarExtension),
+                        session_.PickedFile());
+}
+
+// Loading replaces the bar: unsaved changes are asked about first. The bar
+// as loaded is what later changes are measured against.
+void MainForm::LoadPickedFile() {
+  if (session_.PickedFile().empty() || !MayDiscardChanges()) return;
+  const QString loaded = ShownFileName(session_.PickedFile());
+  session_.LoadPicked();
+  ShowEmptyBar();
+  BuildProgram();
+  ShowStatus(QStringLiteral("Loaded %1").arg(loaded));
+}
+
+void MainForm::CancelLoad() {
+  loadPanel_->hide();
+  session_.PickFile({});
+}
+
+// Nothing brings a deleted file back, so the user says so first.
+void MainForm::DeletePickedFile() {
+  if (session_.PickedFile().empty()) return;
+  const QString file = ShownFileName(session_.PickedFile());
+  enum { kDelete, kCancel };
+  if (platform_.Ask(QStringLiteral("Delete %1?").arg(file).toStdString(), {"Delete", "Cancel"},
+                    kCancel, kCancel) != kDelete)
+    return;
+  const Result deleted = session_.DeletePicked();
+  if (!deleted.ok()) {
+    platform_.ShowMessage(deleted.error);
+    return;
+  }
+  RefreshFileListing();
+  ShowStatus(QStringLiteral("Deleted %1").arg(file));
+}
+
+// The program is the one Copy to Clipboard would copy. Whatever the text
+// itself rules out is said before the user is asked anything; the names are
+// checked by the dialog, the file name by the core as it writes.
+void MainForm::ExportProgram() {
+  const std::string program = programPanel_->ProgramBytes();
+  const ProgramForm form = SelectedForm();
+  if (program == kNoMenuEntered) {
+    platform_.ShowMessage(std::string(kRefusedExport) +
+                          "There is no program yet: type a menu name first.");
+    return;
+  }
+  const Result quotes = CheckQuotesForExport(document_, form);
+  if (!quotes.ok()) {
+    platform_.ShowMessage(kRefusedExport + quotes.error);
+    return;
+  }
+  // Any valid name and folder do here: only the text is being checked.
+  const ProgramFile text =
+      BuildProgramFile(program, kEqwProgramName, kDefaultFolder, CalculatorModel::Ti89);
+  if (!text.ok()) {
+    platform_.ShowMessage(kRefusedExport + text.error);
+    return;
+  }
+
+  // The name typed last time stands while the proposal would be made from
+  // the same file name; another name in the field proposes its own, and the
+  // dialog says why when that name cannot be a program's.
+  std::string note;
+  const ExportChoices shown = session_.ProposedExport(form, note);
+  ExportDialog dialog(platform_, shown, note, this);
+  const int answer = dialog.exec();
+  // Without a window manager the keyboard would stay with the screen's root
+  // window once the dialog is gone.
+  activateWindow();
+  if (answer != QDialog::Accepted) return;
+  session_.AcceptExport(dialog.Choices(), form);
+
+  const ExportChoices& chosen = session_.LastExport();
+  const std::string path = platform_.ChooseSaveFile(
+      "Save Program File",
+      session_.ProgramFolder() / (chosen.name + ProgramFileExtension(chosen.model)),
+      ExportFilters(chosen.model));
+  if (path.empty()) return;
+  // The extension typed in the file dialog has the last word: the file is
+  // for the calculator its extension names, and the status line says which.
+  const std::filesystem::path file(path);
+  const Result written = ExportProgramFile(file, program, chosen.name, chosen.folder);
+  if (!written.ok()) {
+    platform_.ShowMessage(written.error);
+    return;
+  }
+  session_.SetProgramFolder(file.parent_path());
+  const std::optional<CalculatorModel> model = ModelOfFileName(file.filename().string());
+  ShowStatus(QStringLiteral("Exported %1 for the %2: program %3 in folder %4")
+                 .arg(ShownFileName(file.filename().string()),
+                      CalculatorModelName(model.value_or(chosen.model)),
+                      QString::fromStdString(chosen.name), QString::fromStdString(chosen.folder)));
+}
+
+void MainForm::ImportProgram() {
+  if (!MayDiscardChanges()) return;
+  const std::string path =
+      platform_.ChooseOpenFile("Import Program", session_.ProgramFolder(), kImportFilters);
+  if (path.empty()) return;
+  const std::filesystem::path file(path);
+  const QString shown = ShownFileName(file.filename().string());
+  const ImportedProgram imported = ImportFromFile(file);
+  if (!imported.ok()) {
+    platform_.ShowMessage("\"" + shown.toStdString() + "\" was not imported. " + imported.error);
+    return;
+  }
+  session_.SetProgramFolder(file.parent_path());
+  TakeImported(imported, imported.name.empty() ? FieldNameOfTextFile(file) : imported.name);
+  ShowStatus(QStringLiteral("Imported %1 (%2)").arg(shown, ImportedSummary(imported)));
+}
+
+// A program on the clipboard has no name. The file name field is left empty
+// rather than keeping the name of the bar that was open, so that Save asks
+// for a name instead of writing over that bar's file.
+void MainForm::ImportFromClipboard() {
+  if (!MayDiscardChanges()) return;
+  const std::string text = platform_.ClipboardText();
+  if (text.empty()) {
+    platform_.ShowMessage("The clipboard holds no text to import.");
+    return;
+  }
+  const ImportedProgram imported = ImportProgramUtf8(text);
+  if (!imported.ok()) {
+    platform_.ShowMessage("The clipboard's text was not imported. " + imported.error);
+    return;
+  }
+  TakeImported(imported, std::string());
+  ShowStatus(
+      QStringLiteral("Imported the program on the clipboard (%1)").arg(ImportedSummary(imported)));
+}
+
+// As a Load: a reset, the menus read, menu 1 shown, one step to undo. The
+// form switches to the one the program was in, so the program box shows the
+// program that was imported and Export writes it back in the same form. No
+// bar file is open: the imported bar is a change until it is saved.
+void MainForm::TakeImported(const ImportedProgram& imported, const std::string& fileName) {
+  session_.TakeImported(imported, FileNameOf(QString::fromStdString(fileName)));
+  ShowEmptyBar();
+  programPanel_->SelectForm(imported.form);
+  BuildProgram();
 }
 
 }  // namespace corvella

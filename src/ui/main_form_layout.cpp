@@ -108,15 +108,15 @@ void MainForm::BuildPanels(ControlTable& table) {
 
   loadPanel_ = table.Add<LoadPanel>({.name = "FrameLoad", .place = {120, 3480, 3615, 1335}, .text = "Load File from Disk", .back = kLoadGreen}, platform_);
   editMenusPage_ = table.Add<EditMenusPage>({.name = "FrameMove", .place = {0, 0, 9255, 6375}, .text = "Move Menus OR Titles",
-      .tip = "Click on 'Editing Finished' to return to main page", .back = kPanelYellow}, document_, library_, platform_, workingFolder_);
+      .tip = "Click on 'Editing Finished' to return to main page", .back = kPanelYellow}, session_, platform_);
   // clang-format on
 
   symbolList_->ShowPalette(PaletteList::MainSymbols, platform_, copied);
   commandList_->ShowPalette(PaletteList::Commands, platform_, copied);
   customPane_ = new CustomPane(customList_, customField_, addCustomButton_, deleteCustomButton_,
-                               platform_, workingFolder_, copied);
+                               platform_, session_.Folder(), copied);
   new MathPane(table, mathPanel_, MathPane::kPanelDrop, platform_, copied);
-  palettes_ = new PaletteWindows(this, platform_, workingFolder_, copied);
+  palettes_ = new PaletteWindows(this, platform_, session_.Folder(), copied);
 
   loadPanel_->hide();
   editMenusPage_->hide();

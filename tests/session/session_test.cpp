@@ -166,9 +166,9 @@ TEST(Session, UndoOfAnEditKeepsTheFileNameTypedAndTheSaveMadeSince) {
 TEST(Session, SaveRefusalsComeBackAsMessagesAndWriteNothing) {
   TempFolder folder;
   Session session(folder.path());
-  const Result unnamed = session.Save("bar");
-  EXPECT_EQ(unnamed.error, "Could not save: menu 1 has no name. Give it a name first.");
+  EXPECT_EQ(session.SaveRefusal(), "Could not save: menu 1 has no name. Give it a name first.");
   TypeMenuName(session, "One");
+  EXPECT_EQ(session.SaveRefusal(), "");
   EXPECT_FALSE(session.Save("").ok());
   EXPECT_FALSE(session.Save("a/b").ok());
   EXPECT_EQ(folder.FileCount(), 0u);

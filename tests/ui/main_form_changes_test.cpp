@@ -209,7 +209,7 @@ void MainFormChangesTest::guardedActionsAsk() {
     case kLoadDoubleClick:
       QCOMPARE(ui().Title->text() == "Other", done);
       QCOMPARE(ui().FrameLoad->isVisible(), !done);
-      QCOMPARE(form_->CurrentFile(), done ? std::string() : std::string("other.dat"));
+      QCOMPARE(form_->session().PickedFile(), done ? std::string() : std::string("other.dat"));
       break;
     case kExitEntry:
     case kExitKey:
@@ -293,7 +293,7 @@ void MainFormChangesTest::titleNamesTheFileAndMarksChanges() {
   // New Menu closes the file: a new bar has none.
   test::Click(ui().Command2);
   QCOMPARE(ShownTitle(), QString("Corvella Version 2.0 beta"));
-  QCOMPARE(form_->FileName(), std::string());
+  QCOMPARE(form_->session().OpenFile(), std::string());
 }
 
 // A bar is compared with itself as loaded, not with the file's bytes: line
@@ -382,13 +382,13 @@ void MainFormChangesTest::saveAsksBeforeReplacingAnotherFile() {
   QVERIFY(platform_->messages.empty());
   if (written) {
     QCOMPARE(Read(file), MenuLines("", "n1"));
-    QCOMPARE(form_->FileName(), file);
+    QCOMPARE(form_->session().OpenFile(), file);
     QVERIFY(!form_->isWindowModified());
   } else {
     QCOMPARE(Read("old.dat"), old);
     QVERIFY(!ChangedByStep(before, doc()));
     QCOMPARE(doc().Menus(1).Title, std::string("New"));
-    QCOMPARE(form_->FileName(), std::string());
+    QCOMPARE(form_->session().OpenFile(), std::string());
     QVERIFY(form_->isWindowModified());
   }
 }
@@ -436,7 +436,7 @@ void MainFormChangesTest::closingFromTheEditMenusPageSavesTheBarAsArranged() {
 // They close with the main window, and only when it really closes.
 void MainFormChangesTest::closingAPaletteWindowNeverAsks() {
   Start(test::kTallScreen);
-  PaletteWindows& palettes = form_->Palettes();
+  PaletteWindows& palettes = *form_->findChild<PaletteWindows*>();
   QVERIFY(QTest::qWaitFor([&] {
     return palettes.Symbols() && palettes.Symbols()->isVisible() && palettes.Math() &&
            palettes.Custom() && palettes.Commands() && form_->isActiveWindow();
