@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (arg == "--version") {
-      std::cout << "corvella-build " << corvella::kVersion << "\n";
+      std::cout << "corvella-build " << corvella::kVersionText << "\n";
       return 0;
     }
     // An option with a value, as "--opt VALUE" or "--opt=VALUE".

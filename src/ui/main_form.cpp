@@ -15,20 +15,12 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTextDocument>
-#include <cstdint>
-#include <filesystem>
-#include <optional>
-#include <system_error>
 #include <utility>
 #include <vector>
 
-#include "calculator/calculator_names.h"
-#include "calculator/program_file.h"
-#include "calculator/program_import.h"
 #include "model/program_builder.h"
 #include "model/quoted_texts.h"
 #include "platform/shown_text.h"
-#include "storage/file_io.h"
 #include "storage/master_library.h"
 #include "storage/menu_bar_file.h"
 #include "storage/palette_lists.h"
@@ -36,11 +28,11 @@
 #include "ui/control_table.h"
 #include "ui/edit_menus_page.h"
 #include "ui/editing_page.h"
-#include "ui/export_dialog.h"
 #include "ui/load_panel.h"
 #include "ui/palettes/custom_pane.h"
 #include "ui/palettes/palette_windows.h"
 #include "ui/program_panel.h"
+#include "version.h"
 
 namespace corvella {
 
@@ -49,71 +41,14 @@ namespace {
 // How long a confirmation stays in the status line.
 constexpr int kStatusMillis = 4000;
 
-// The platform's keys for a standard command, led by the key Linux desktops
-// use when the platform lacks it (Qt's offscreen platform has no Quit key
-// and no Ctrl+Shift+Z for Redo).
-QList<QKeySequence> KeysFor(QKeySequence::StandardKey standard, const QKeySequence& usual) {
-  QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
-  if (!keys.contains(usual)) keys.prepend(usual);
-  return keys;
-}
-
-bool IsKeyOf(const QAction* action, const QKeyEvent* key) {
-  return action->shortcuts().contains(QKeySequence(key->keyCombination()));
-}
-
-constexpr const char* kRefusedExport = "The program cannot be exported. ";
-// Both cases of each extension: the file dialog matches names case by case.
-constexpr const char* kImportFilters =
-    "Calculator programs and texts (*.89p *.9xp *.v2p *.txt *.89P *.9XP *.V2P *.TXT);;"
-    "Calculator program files (*.89p *.9xp *.v2p *.89P *.9XP *.V2P);;"
-    "Text files (*.txt *.TXT);;"
-    "All files (*)";
-
-// The file dialog's filters, the chosen calculator's first.
-std::string ExportFilters(CalculatorModel model) {
-  const std::string extension = ProgramFileExtension(model);
-  return std::string(CalculatorModelName(model)) + " program (*" + extension + ");;" +
-         "Calculator program files (*.89p *.9xp *.v2p);;All files (*)";
-}
-
-// The option caption that names the form.
-QString FormCaption(ProgramForm form) {
-  switch (form) {
-    case ProgramForm::Standard:
-      return QStringLiteral("Std Toolbar");
-    case ProgramForm::Eqw:
-      return QStringLiteral("EQW Toolbar");
-    case ProgramForm::Matrix:
-      break;
-  }
-  return QStringLiteral("Tavlo Toolbar");
-}
-
-QString ImportedSummary(const ImportedProgram& imported) {
-  const int menus = imported.bar.MenuCount;
-  return QStringLiteral("%1, %2 menu%3")
-      .arg(FormCaption(imported.form))
-      .arg(menus)
-      .arg(menus == 1 ? "" : "s");
-}
-
-// A text file has no program name: its own name before the first "." stands
-// in, as a loaded bar's file name does, when the field can hold it whole.
-std::string FieldNameOfTextFile(const std::filesystem::path& file) {
-  const QString base = ShownFileName(BaseName(file.filename().string()));
-  return base.size() <= 8 ? base.toStdString() : std::string();
-}
-
-constexpr const char* kWindowTitle = "Corvella Version 2.0 beta";
-
 }  // namespace
 
 MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWidget* parent)
     : QMainWindow(parent),
       platform_(platform),
       session_(std::move(workingFolder)),
-      document_(session_.Bar()) {
+      document_(session_.Bar()),
+      calculatorFiles_(session_, platform_, this) {
   auto* client = new QWidget(this);
   client->setObjectName("MainFormClient");
   client->setFont(platform_.InterfaceFont(8.25));
@@ -233,12 +168,6 @@ void MainForm::ConnectParts() {
           [this] { Run(&MainForm::ToggleProgramBox); });
   aboutText_->viewport()->installEventFilter(this);
 
-  connect(loadPanel_, &LoadPanel::picked, this,
-          [this](const std::string& name) { session_.PickFile(name); });
-  connect(loadPanel_, &LoadPanel::loadFileRequested, this, [this](const std::string& name) {
-    session_.PickFile(name);
-    Run(&MainForm::LoadPickedFile);
-  });
   connect(loadPanel_, &LoadPanel::loadRequested, this, [this] { Run(&MainForm::LoadPickedFile); });
   connect(loadPanel_, &LoadPanel::cancelRequested, this, [this] { Run(&MainForm::CancelLoad); });
   connect(loadPanel_, &LoadPanel::deleteRequested, this,
@@ -460,17 +389,6 @@ void MainForm::Exit() {
   if (MayDiscardChanges()) platform_.End();
 }
 
-bool MainForm::KeepsUndoKey(QObject* control, const QKeyEvent* key) const {
-  const bool undo = key->matches(QKeySequence::Undo);
-  if (!undo && !key->matches(QKeySequence::Redo)) return false;
-  if (auto* line = qobject_cast<QLineEdit*>(control))
-    return !line->isReadOnly() && (undo ? line->isUndoAvailable() : line->isRedoAvailable());
-  if (auto* text = qobject_cast<QPlainTextEdit*>(control))
-    return !text->isReadOnly() &&
-           (undo ? text->document()->isUndoAvailable() : text->document()->isRedoAvailable());
-  return false;
-}
-
 void MainForm::closeEvent(QCloseEvent* event) {
   EndFieldEditing();
   ShowSessionState();
@@ -523,8 +441,9 @@ void MainForm::ShowSessionState() {
   // "[*]" in a file name would be taken for the mark; doubled it stands for itself.
   const QString file =
       ShownFileName(session_.OpenFile()).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-  setWindowTitle(file.isEmpty() ? QStringLiteral("%1[*]").arg(kWindowTitle)
-                                : QStringLiteral("%1[*] - %2").arg(file, kWindowTitle));
+  setWindowTitle(file.isEmpty()
+                     ? QStringLiteral("Corvella Version %1[*]").arg(kVersionText)
+                     : QStringLiteral("%1[*] - Corvella Version %2").arg(file, kVersionText));
   setWindowModified(session_.HasUnsavedChanges());
   undoAction_->setEnabled(session_.CanUndo());
   redoAction_->setEnabled(session_.CanRedo());
@@ -571,16 +490,7 @@ bool MainForm::SaveBar() {
   return true;
 }
 
-void MainForm::ShowLoadPanel() {
-  RefreshFileListing();
-  loadPanel_->show();
-}
-
-// The list is read afresh; a file still picked stays marked in it.
-void MainForm::RefreshFileListing() {
-  loadPanel_->ShowFiles(ListFilesEndingWith(session_.Folder(), kMenuBarExtension),
-                        session_.PickedFile());
-}
+void MainForm::ShowLoadPanel() { loadPanel_->Open(); }
 
 // Loading replaces the bar: unsaved changes are asked about first. The bar
 // as loaded is what later changes are measured against.
@@ -593,133 +503,37 @@ void MainForm::LoadPickedFile() {
   ShowStatus(QStringLiteral("Loaded %1").arg(loaded));
 }
 
-void MainForm::CancelLoad() {
-  loadPanel_->hide();
-  session_.PickFile({});
-}
+void MainForm::CancelLoad() { loadPanel_->Cancel(); }
 
-// Nothing brings a deleted file back, so the user says so first.
 void MainForm::DeletePickedFile() {
-  if (session_.PickedFile().empty()) return;
-  const QString file = ShownFileName(session_.PickedFile());
-  enum { kDelete, kCancel };
-  if (platform_.Ask(QStringLiteral("Delete %1?").arg(file).toStdString(), {"Delete", "Cancel"},
-                    kCancel, kCancel) != kDelete)
-    return;
-  const Result deleted = session_.DeletePicked();
-  if (!deleted.ok()) {
-    platform_.ShowMessage(deleted.error);
-    return;
-  }
-  RefreshFileListing();
-  ShowStatus(QStringLiteral("Deleted %1").arg(file));
+  const QString deleted = loadPanel_->DeletePicked();
+  if (!deleted.isEmpty()) ShowStatus(deleted);
 }
 
-// The program is the one Copy to Clipboard would copy. Whatever the text
-// itself rules out is said before the user is asked anything; the names are
-// checked by the dialog, the file name by the core as it writes.
 void MainForm::ExportProgram() {
-  const std::string program = programPanel_->ProgramBytes();
-  const ProgramForm form = SelectedForm();
-  if (program == kNoMenuEntered) {
-    platform_.ShowMessage(std::string(kRefusedExport) +
-                          "There is no program yet: type a menu name first.");
-    return;
-  }
-  const Result quotes = CheckQuotesForExport(document_, form);
-  if (!quotes.ok()) {
-    platform_.ShowMessage(kRefusedExport + quotes.error);
-    return;
-  }
-  // Any valid name and folder do here: only the text is being checked.
-  const ProgramFile text =
-      BuildProgramFile(program, kEqwProgramName, kDefaultFolder, CalculatorModel::Ti89);
-  if (!text.ok()) {
-    platform_.ShowMessage(kRefusedExport + text.error);
-    return;
-  }
-
-  // The name typed last time stands while the proposal would be made from
-  // the same file name; another name in the field proposes its own, and the
-  // dialog says why when that name cannot be a program's.
-  std::string note;
-  const ExportChoices shown = session_.ProposedExport(form, note);
-  ExportDialog dialog(platform_, shown, note, this);
-  const int answer = dialog.exec();
-  // Without a window manager the keyboard would stay with the screen's root
-  // window once the dialog is gone.
-  activateWindow();
-  if (answer != QDialog::Accepted) return;
-  session_.AcceptExport(dialog.Choices(), form);
-
-  const ExportChoices& chosen = session_.LastExport();
-  const std::string path = platform_.ChooseSaveFile(
-      "Save Program File",
-      session_.ProgramFolder() / (chosen.name + ProgramFileExtension(chosen.model)),
-      ExportFilters(chosen.model));
-  if (path.empty()) return;
-  // The extension typed in the file dialog has the last word: the file is
-  // for the calculator its extension names, and the status line says which.
-  const std::filesystem::path file(path);
-  const Result written = ExportProgramFile(file, program, chosen.name, chosen.folder);
-  if (!written.ok()) {
-    platform_.ShowMessage(written.error);
-    return;
-  }
-  session_.SetProgramFolder(file.parent_path());
-  const std::optional<CalculatorModel> model = ModelOfFileName(file.filename().string());
-  ShowStatus(QStringLiteral("Exported %1 for the %2: program %3 in folder %4")
-                 .arg(ShownFileName(file.filename().string()),
-                      CalculatorModelName(model.value_or(chosen.model)),
-                      QString::fromStdString(chosen.name), QString::fromStdString(chosen.folder)));
+  const QString exported = calculatorFiles_.Export(programPanel_->ProgramBytes(), SelectedForm());
+  if (!exported.isEmpty()) ShowStatus(exported);
 }
 
 void MainForm::ImportProgram() {
-  if (!MayDiscardChanges()) return;
-  const std::string path =
-      platform_.ChooseOpenFile("Import Program", session_.ProgramFolder(), kImportFilters);
-  if (path.empty()) return;
-  const std::filesystem::path file(path);
-  const QString shown = ShownFileName(file.filename().string());
-  const ImportedProgram imported = ImportFromFile(file);
-  if (!imported.ok()) {
-    platform_.ShowMessage("\"" + shown.toStdString() + "\" was not imported. " + imported.error);
-    return;
-  }
-  session_.SetProgramFolder(file.parent_path());
-  TakeImported(imported, imported.name.empty() ? FieldNameOfTextFile(file) : imported.name);
-  ShowStatus(QStringLiteral("Imported %1 (%2)").arg(shown, ImportedSummary(imported)));
+  if (MayDiscardChanges()) TakeImported(calculatorFiles_.ImportFile());
 }
 
-// A program on the clipboard has no name. The file name field is left empty
-// rather than keeping the name of the bar that was open, so that Save asks
-// for a name instead of writing over that bar's file.
 void MainForm::ImportFromClipboard() {
-  if (!MayDiscardChanges()) return;
-  const std::string text = platform_.ClipboardText();
-  if (text.empty()) {
-    platform_.ShowMessage("The clipboard holds no text to import.");
-    return;
-  }
-  const ImportedProgram imported = ImportProgramUtf8(text);
-  if (!imported.ok()) {
-    platform_.ShowMessage("The clipboard's text was not imported. " + imported.error);
-    return;
-  }
-  TakeImported(imported, std::string());
-  ShowStatus(
-      QStringLiteral("Imported the program on the clipboard (%1)").arg(ImportedSummary(imported)));
+  if (MayDiscardChanges()) TakeImported(calculatorFiles_.ImportClipboard());
 }
 
 // As a Load: a reset, the menus read, menu 1 shown, one step to undo. The
 // form switches to the one the program was in, so the program box shows the
 // program that was imported and Export writes it back in the same form. No
 // bar file is open: the imported bar is a change until it is saved.
-void MainForm::TakeImported(const ImportedProgram& imported, const std::string& fileName) {
-  session_.TakeImported(imported, FileNameOf(QString::fromStdString(fileName)));
+void MainForm::TakeImported(const std::optional<ImportedBar>& imported) {
+  if (!imported) return;
+  session_.TakeImported(imported->program, imported->fileNameText);
   ShowEmptyBar();
-  programPanel_->SelectForm(imported.form);
+  programPanel_->SelectForm(imported->program.form);
   BuildProgram();
+  ShowStatus(imported->status);
 }
 
 }  // namespace corvella

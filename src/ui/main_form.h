@@ -11,10 +11,12 @@
 
 #include <QMainWindow>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
 #include "session/session.h"
+#include "ui/calculator_files.h"
 
 class QAction;
 class QCloseEvent;
@@ -103,9 +105,6 @@ class MainForm : public QMainWindow {
   // and marks unsaved changes, Undo and Redo are enabled when there is a
   // step, the File Name shows the session's text; then sessionChanged.
   void ShowSessionState();
-  // Whether a text control takes the Undo or Redo key itself: only while it
-  // has typing of its own to take back or make again.
-  bool KeepsUndoKey(QObject* control, const QKeyEvent* key) const;
   // Confirms an action in the status line for a few seconds.
   void ShowStatus(const QString& text);
   // Tells the status line what a palette click put on the clipboard.
@@ -139,16 +138,16 @@ class MainForm : public QMainWindow {
   void LoadPickedFile();
   void CancelLoad();
   void DeletePickedFile();
-  void RefreshFileListing();
   void ExportProgram();
   void ImportProgram();
   void ImportFromClipboard();
   // Makes the imported bar the session's, in the form it was read in.
-  void TakeImported(const ImportedProgram& imported, const std::string& fileName);
+  void TakeImported(const std::optional<ImportedBar>& imported);
 
   Platform& platform_;
   Session session_;
   MenuBar& document_;
+  CalculatorFiles calculatorFiles_;
 
   EditingPage* editingPage_ = nullptr;
   ProgramPanel* programPanel_ = nullptr;

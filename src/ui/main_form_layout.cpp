@@ -27,6 +27,7 @@
 #include "ui/palettes/palette_windows.h"
 #include "ui/program_panel.h"
 #include "ui/widgets.h"
+#include "version.h"
 
 namespace corvella {
 
@@ -35,8 +36,9 @@ namespace {
 constexpr const char* kPaletteHint =
     "1) Click on symbol or command to insert 2) Position pointer to location to \r\n"
     "insert 3) Ctrl 'V'' to insert\r\n";
+// Follows the line with the version.
 constexpr const char* kAboutText =
-    "Corvella Version 2.0 beta\r\n"
+    "\r\n"
     "Free software, licensed under GPL-3.0-or-later.\r\n"
     "\r\n"
     "Corvella designs the custom menu bar (toolbar) of a TI-89 or TI-92 graphing calculator: up "
@@ -88,9 +90,10 @@ void MainForm::BuildControls(ControlTable& table) {
 // page over the whole window.
 void MainForm::BuildPanels(ControlTable& table) {
   const CopiedText copied = [this](const std::string& bytes) { ShowCopied(bytes); };
+  const std::string about = std::string("Corvella Version ") + kVersionText + kAboutText;
   // clang-format off
   aboutPanel_ = table.Add<QGroupBox>({.name = "FrameAbout", .place = PanelPlace(3855), .text = "about", .back = kPanelYellow});
-  aboutText_ = table.AddIn<QPlainTextEdit>(aboutPanel_, {.name = "Text3", .place = {360, 360, 4335, 3135}, .text = kAboutText, .back = kLightYellow, .flags = kReadOnly});
+  aboutText_ = table.AddIn<QPlainTextEdit>(aboutPanel_, {.name = "Text3", .place = {360, 360, 4335, 3135}, .text = about, .back = kLightYellow, .flags = kReadOnly});
 
   symbolsPanel_ = table.Add<QGroupBox>({.name = "FrameSymbol", .place = PanelPlace(3735), .text = "Symbols", .back = kPanelYellow});
   symbolList_ = table.AddIn<ColumnList>(symbolsPanel_, {.name = "List1", .place = {120, 240, 4815, 3450}, .tip = kTipInsert, .font = Font::Calc}, 12);
@@ -106,7 +109,7 @@ void MainForm::BuildPanels(ControlTable& table) {
 
   mathPanel_ = table.Add<QGroupBox>({.name = "FrameMath", .place = PanelPlace(3735), .text = "Math", .tip = kTipInsert, .back = kPanelYellow});
 
-  loadPanel_ = table.Add<LoadPanel>({.name = "FrameLoad", .place = {120, 3480, 3615, 1335}, .text = "Load File from Disk", .back = kLoadGreen}, platform_);
+  loadPanel_ = table.Add<LoadPanel>({.name = "FrameLoad", .place = {120, 3480, 3615, 1335}, .text = "Load File from Disk", .back = kLoadGreen}, session_, platform_);
   editMenusPage_ = table.Add<EditMenusPage>({.name = "FrameMove", .place = {0, 0, 9255, 6375}, .text = "Move Menus OR Titles",
       .tip = "Click on 'Editing Finished' to return to main page", .back = kPanelYellow}, session_, platform_);
   // clang-format on
