@@ -81,6 +81,12 @@ bool Session::LoadPicked() {
   return true;
 }
 
+std::string Session::UnsavedChangesQuestion() const {
+  if (fileNameText_.empty()) return "The menu bar has unsaved changes. Save them?";
+  return "The menu bar has unsaved changes. Save them to " + fileNameText_ + kMenuBarExtension +
+         "?";
+}
+
 std::string Session::SaveRefusal() const {
   if (bar_.Menus(1).Title.empty())
     return "Could not save: menu 1 has no name. Give it a name first.";

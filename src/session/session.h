@@ -77,6 +77,9 @@ class Session {
   // Loads the picked file as a step: its bar on menu 1, the file open, its
   // name in the File Name and the picked file forgotten. Nothing without one.
   bool LoadPicked();
+  // The question asked before unsaved changes are left, naming the file the
+  // File Name would save them to.
+  std::string UnsavedChangesQuestion() const;
   // Why the bar cannot be saved, or empty when it can: asked before the
   // page being edited is stored, which may still empty menu 1's name.
   std::string SaveRefusal() const;

@@ -186,12 +186,14 @@ void EditMenusPage::MenuBoxClicked(int k) {
   RedrawEntries();
   RecolourMenus();
   RecolourEntries();
+  emit moved();
 }
 
 void EditMenusPage::EntryBoxClicked(int k) {
   if (entryBoxes_(k)->text().isEmpty()) return;
   document_.GoToEntry(k);
   RecolourEntries();
+  emit moved();
 }
 
 // A change of the menus shows the whole bar again; a change of the entries

@@ -43,6 +43,8 @@ class EditMenusPage : public QGroupBox {
   void finished();
   // A button changed the document, which was `before` until then.
   void changed(const corvella::MenuBar& before);
+  // Another menu or entry became the current one.
+  void moved();
   // A change reached the disk; the text confirms it.
   void saved(const QString& text);
 

@@ -164,6 +164,7 @@ void EditingPage::EntryEntered(int k) {
   document_.ShowDescriptions(k);
   FieldsFromPage();
   RecolourEntries();
+  emit moved();
 }
 
 void EditingPage::DescriptionEntered(QLineEdit* field) {

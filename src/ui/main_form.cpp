@@ -152,14 +152,16 @@ void MainForm::ConnectParts() {
 
   connect(editingPage_, &EditingPage::changed, this, [this](const MenuBar& before) {
     BuildProgram();
-    RecordStep(before);
+    session_.RecordEdit(before);
     ShowSessionState();
   });
   // Typing marks the title at once; leaving the field stores what it marks.
   connect(editingPage_, &EditingPage::typed, this, [this] {
     setWindowModified(session_.HasUnsavedChanges(editingPage_->WithFieldsStored()));
   });
-  connect(fileNameField_, &QLineEdit::textEdited, this, [this](const QString& text) {
+  connect(editingPage_, &EditingPage::moved, this, &MainForm::ShowSessionState);
+  connect(editMenusPage_, &EditMenusPage::moved, this, &MainForm::ShowSessionState);
+  connect(fileNameField_, &QLineEdit::textChanged, this, [this](const QString& text) {
     session_.SetFileNameText(FileNameOf(text));
     emit sessionChanged();
   });
@@ -175,7 +177,7 @@ void MainForm::ConnectParts() {
 
   connect(editMenusPage_, &EditMenusPage::finished, this, &MainForm::EditingFinished);
   connect(editMenusPage_, &EditMenusPage::changed, this, [this](const MenuBar& before) {
-    RecordStep(before);
+    session_.RecordEdit(before);
     ShowSessionState();
   });
   // The window's own keys come first in its text controls (eventFilter).
@@ -320,14 +322,14 @@ void MainForm::StepForward() {
   const MenuBar before = document_;
   StoreAndRebuildIfNamed();
   if (document_.NextMenu()) editingPage_->ShowCurrentMenu();
-  RecordStep(before);
+  session_.RecordEdit(before);
 }
 
 void MainForm::StepBack() {
   const MenuBar before = document_;
   StoreAndRebuildIfNamed();
   if (document_.PreviousMenu()) editingPage_->ShowCurrentMenu();
-  RecordStep(before);
+  session_.RecordEdit(before);
 }
 
 // The copy is made first; a quote in the bar is then named, since the
@@ -403,13 +405,9 @@ void MainForm::closeEvent(QCloseEvent* event) {
 
 bool MainForm::MayDiscardChanges() {
   if (!session_.HasUnsavedChanges()) return true;
-  const QString file = ShownFileName(session_.FileNameText());
-  const QString question =
-      file.isEmpty() ? QStringLiteral("The menu bar has unsaved changes. Save them?")
-                     : QStringLiteral("The menu bar has unsaved changes. Save them to %1%2?")
-                           .arg(file, QString::fromLatin1(kMenuBarExtension));
   enum { kSave, kDiscard, kCancel };
-  switch (platform_.Ask(question.toStdString(), {"Save", "Discard", "Cancel"}, kSave, kCancel)) {
+  switch (platform_.Ask(session_.UnsavedChangesQuestion(), {"Save", "Discard", "Cancel"}, kSave,
+                        kCancel)) {
     case kSave:
       return SaveBar();
     case kDiscard:
@@ -418,8 +416,6 @@ bool MainForm::MayDiscardChanges() {
       return false;
   }
 }
-
-void MainForm::RecordStep(const MenuBar& before) { session_.RecordEdit(before); }
 
 // The restored state is shown where it was made, on the page that is open:
 // the Edit Menus page stays open over the main page when it is. Nothing is
@@ -433,11 +429,8 @@ void MainForm::ShowRestored() {
 
 void MainForm::ShowSessionState() {
   const QString fileName = ShownFileName(session_.FileNameText());
-  if (fileNameField_->text() != fileName) {
-    fileNameField_->setText(fileName);
-    // The field holds 8 characters; the session keeps what it shows.
-    session_.SetFileNameText(FileNameOf(fileNameField_->text()));
-  }
+  // The field holds 8 characters; the session keeps what it shows.
+  if (fileNameField_->text() != fileName) fileNameField_->setText(fileName);
   // "[*]" in a file name would be taken for the mark; doubled it stands for itself.
   const QString file =
       ShownFileName(session_.OpenFile()).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
@@ -478,7 +471,7 @@ bool MainForm::SaveBar() {
   }
   const MenuBar before = document_;
   if (!editMenusPage_->isVisible()) StorePageAndRebuild();
-  RecordStep(before);
+  session_.RecordEdit(before);
   const Result saved = session_.Save(name);
   if (!saved.ok()) {
     platform_.ShowMessage(saved.error);

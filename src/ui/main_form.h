@@ -100,7 +100,6 @@ class MainForm : public QMainWindow {
   // discarded), false when the user cancelled or the save failed. Every
   // command that replaces or leaves the bar asks here first.
   bool MayDiscardChanges();
-  void RecordStep(const MenuBar& before);
   // The one place that follows every change: the title names the open file
   // and marks unsaved changes, Undo and Redo are enabled when there is a
   // step, the File Name shows the session's text; then sessionChanged.
