@@ -53,8 +53,8 @@ LoadPanel::LoadPanel(Session& session, Platform& platform, QWidget* parent)
     emit loadRequested();
   });
   connect(loadButton_, &QPushButton::clicked, this, &LoadPanel::loadRequested);
-  connect(cancelButton_, &QPushButton::clicked, this, &LoadPanel::cancelRequested);
-  connect(deleteButton_, &QPushButton::clicked, this, &LoadPanel::deleteRequested);
+  connect(cancelButton_, &QPushButton::clicked, this, &LoadPanel::Cancel);
+  connect(deleteButton_, &QPushButton::clicked, this, &LoadPanel::DeletePicked);
 }
 
 void LoadPanel::Open() {
@@ -79,20 +79,20 @@ void LoadPanel::ShowFiles() {
 }
 
 // Nothing brings a deleted file back, so the user says so first.
-QString LoadPanel::DeletePicked() {
-  if (session_.PickedFile().empty()) return {};
+void LoadPanel::DeletePicked() {
+  if (session_.PickedFile().empty()) return;
   const QString file = ShownFileName(session_.PickedFile());
   enum { kDelete, kCancel };
   if (platform_.Ask(QStringLiteral("Delete %1?").arg(file).toStdString(), {"Delete", "Cancel"},
                     kCancel, kCancel) != kDelete)
-    return {};
+    return;
   const Result deleted = session_.DeletePicked();
   if (!deleted.ok()) {
     platform_.ShowMessage(deleted.error);
-    return {};
+    return;
   }
   ShowFiles();
-  return QStringLiteral("Deleted %1").arg(file);
+  emit this->deleted(QStringLiteral("Deleted %1").arg(file));
 }
 
 }  // namespace corvella

@@ -30,9 +30,8 @@ class LoadPanel : public QGroupBox {
   void Open();
   // Hides the panel; no file stays picked.
   void Cancel();
-  // Deletes the picked file once the user says so: the status line's
-  // confirmation, or empty when nothing was deleted (the user was told why).
-  QString DeletePicked();
+  // Deletes the picked file once the user says so.
+  void DeletePicked();
 
   QListWidget* fileList() const { return fileList_; }
   QPushButton* loadButton() const { return loadButton_; }
@@ -42,8 +41,8 @@ class LoadPanel : public QGroupBox {
  signals:
   // Load, or a double click on a row, which picks its file first.
   void loadRequested();
-  void cancelRequested();
-  void deleteRequested();
+  // A file was deleted; the text confirms it.
+  void deleted(const QString& text);
 
  private:
   // The files, their names as the file system holds them; the picked file

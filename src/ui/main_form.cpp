@@ -32,7 +32,7 @@
 #include "ui/palettes/custom_pane.h"
 #include "ui/palettes/palette_windows.h"
 #include "ui/program_panel.h"
-#include "version.h"
+#include "ui/window_texts.h"
 
 namespace corvella {
 
@@ -124,11 +124,15 @@ void MainForm::CreateActions() {
   copyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   aboutAction_ = AddCommand("aboutmenu", "about", &MainForm::ShowAbout);
   // Commands with a button only.
-  descriptionAction_ = AddCommand("", "Description", &MainForm::ShowDescriptionPanel);
-  symbolsAction_ = AddCommand("", "Symbols", &MainForm::ShowSymbols);
-  mathAction_ = AddCommand("", "Math", &MainForm::ShowMath);
-  commandsAction_ = AddCommand("", "Commands", &MainForm::ShowCommands);
-  customAction_ = AddCommand("", "Custom", &MainForm::ShowCustom);
+  const std::pair<QPushButton*, Command> buttonOnly[] = {
+      {descriptionButton_, &MainForm::ShowDescriptionPanel},
+      {symbolsButton_, &MainForm::ShowSymbols},
+      {mathButton_, &MainForm::ShowMath},
+      {commandsButton_, &MainForm::ShowCommands},
+      {customButton_, &MainForm::ShowCustom}};
+  for (const auto& [button, command] : buttonOnly)
+    connect(button, &QPushButton::clicked, AddCommand("", qPrintable(button->text()), command),
+            &QAction::trigger);
 }
 
 // The one place where the parts and the buttons meet the window's commands.
@@ -141,11 +145,6 @@ void MainForm::ConnectParts() {
       {editMenusButton_, editMenusAction_},
       {newBarButton_, newBarAction_},
       {programPanel_->copyButton(), copyAction_},
-      {descriptionButton_, descriptionAction_},
-      {symbolsButton_, symbolsAction_},
-      {mathButton_, mathAction_},
-      {commandsButton_, commandsAction_},
-      {customButton_, customAction_},
   };
   for (const auto& [button, action] : buttons)
     connect(button, &QPushButton::clicked, action, &QAction::trigger);
@@ -171,9 +170,7 @@ void MainForm::ConnectParts() {
   aboutText_->viewport()->installEventFilter(this);
 
   connect(loadPanel_, &LoadPanel::loadRequested, this, [this] { Run(&MainForm::LoadPickedFile); });
-  connect(loadPanel_, &LoadPanel::cancelRequested, this, [this] { Run(&MainForm::CancelLoad); });
-  connect(loadPanel_, &LoadPanel::deleteRequested, this,
-          [this] { Run(&MainForm::DeletePickedFile); });
+  connect(loadPanel_, &LoadPanel::deleted, this, &MainForm::ShowStatus);
 
   connect(editMenusPage_, &EditMenusPage::finished, this, &MainForm::EditingFinished);
   connect(editMenusPage_, &EditMenusPage::changed, this, [this](const MenuBar& before) {
@@ -275,10 +272,6 @@ void MainForm::StorePageAndRebuild() {
   BuildProgram();
 }
 
-void MainForm::StoreAndRebuildIfNamed() {
-  if (editingPage_->HasMenuName()) StorePageAndRebuild();
-}
-
 void MainForm::EnableMenuEntries(bool enabled) {
   for (QAction* entry :
        {nextAction_, previousAction_, editMenusAction_, copyAction_, exportAction_, importAction_,
@@ -287,10 +280,6 @@ void MainForm::EnableMenuEntries(bool enabled) {
 }
 
 void MainForm::ShowStatus(const QString& text) { statusBar()->showMessage(text, kStatusMillis); }
-
-void MainForm::ShowCopied(const std::string& bytes) {
-  ShowStatus(QStringLiteral("Copied %1 \u2014 paste it with Ctrl+V").arg(BytesToText(bytes)));
-}
 
 void MainForm::LoadAtStartUp() {
   std::vector<std::string> rows;
@@ -316,21 +305,17 @@ void MainForm::NewMenu() {
   ShowEmptyBar();
 }
 
-// The page is stored before the step, so a new menu typed on the page after
-// the last one counts before the step rules look at the bounds.
-void MainForm::StepForward() {
+// The page is stored first, so a new menu typed on the page after the last
+// one counts before the step rules look at the bounds.
+void MainForm::MoveMenu(bool (MenuBar::*move)()) {
   const MenuBar before = document_;
-  StoreAndRebuildIfNamed();
-  if (document_.NextMenu()) editingPage_->ShowCurrentMenu();
+  if (editingPage_->HasMenuName()) StorePageAndRebuild();
+  if ((document_.*move)()) editingPage_->ShowCurrentMenu();
   session_.RecordEdit(before);
 }
 
-void MainForm::StepBack() {
-  const MenuBar before = document_;
-  StoreAndRebuildIfNamed();
-  if (document_.PreviousMenu()) editingPage_->ShowCurrentMenu();
-  session_.RecordEdit(before);
-}
+void MainForm::StepForward() { MoveMenu(&MenuBar::NextMenu); }
+void MainForm::StepBack() { MoveMenu(&MenuBar::PreviousMenu); }
 
 // The copy is made first; a quote in the bar is then named, since the
 // calculator would not read the program as the user meant it.
@@ -420,7 +405,8 @@ bool MainForm::MayDiscardChanges() {
 // The restored state is shown where it was made, on the page that is open:
 // the Edit Menus page stays open over the main page when it is. Nothing is
 // written to a file.
-void MainForm::ShowRestored() {
+void MainForm::TakeStep(bool (Session::*step)()) {
+  if (!(session_.*step)()) return;
   if (editMenusPage_->isVisible()) editMenusPage_->Refresh();
   editingPage_->ShowCurrentMenu();
   BuildProgram();
@@ -434,22 +420,15 @@ void MainForm::ShowSessionState() {
   // "[*]" in a file name would be taken for the mark; doubled it stands for itself.
   const QString file =
       ShownFileName(session_.OpenFile()).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-  setWindowTitle(file.isEmpty()
-                     ? QStringLiteral("Corvella Version %1[*]").arg(kVersionText)
-                     : QStringLiteral("%1[*] - Corvella Version %2").arg(file, kVersionText));
+  setWindowTitle(WindowTitle(file));
   setWindowModified(session_.HasUnsavedChanges());
   undoAction_->setEnabled(session_.CanUndo());
   redoAction_->setEnabled(session_.CanRedo());
   emit sessionChanged();
 }
 
-void MainForm::Undo() {
-  if (session_.Undo()) ShowRestored();
-}
-
-void MainForm::Redo() {
-  if (session_.Redo()) ShowRestored();
-}
+void MainForm::Undo() { TakeStep(&Session::Undo); }
+void MainForm::Redo() { TakeStep(&Session::Redo); }
 
 // The guard looks at the stored name of menu 1; the page being edited is
 // stored first, so it is part of the file. While the Edit Menus page is open
@@ -465,8 +444,8 @@ bool MainForm::SaveBar() {
   const std::string name = session_.FileNameText();
   if (const std::string target = session_.FileToReplace(name); !target.empty()) {
     enum { kReplace, kCancel };
-    const QString question = QStringLiteral("Replace %1?").arg(ShownFileName(target));
-    if (platform_.Ask(question.toStdString(), {"Replace", "Cancel"}, kCancel, kCancel) != kReplace)
+    if (platform_.Ask("Replace " + target + "?", {"Replace", "Cancel"}, kCancel, kCancel) !=
+        kReplace)
       return false;
   }
   const MenuBar before = document_;
@@ -494,13 +473,6 @@ void MainForm::LoadPickedFile() {
   ShowEmptyBar();
   BuildProgram();
   ShowStatus(QStringLiteral("Loaded %1").arg(loaded));
-}
-
-void MainForm::CancelLoad() { loadPanel_->Cancel(); }
-
-void MainForm::DeletePickedFile() {
-  const QString deleted = loadPanel_->DeletePicked();
-  if (!deleted.isEmpty()) ShowStatus(deleted);
 }
 
 void MainForm::ExportProgram() {

@@ -20,7 +20,6 @@
 
 class QAction;
 class QCloseEvent;
-class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -34,7 +33,6 @@ class CustomPane;
 class EditMenusPage;
 class EditingPage;
 class LoadPanel;
-class MathPane;
 class PaletteWindows;
 class ProgramPanel;
 class ControlTable;
@@ -92,7 +90,6 @@ class MainForm : public QMainWindow {
   void ShowEmptyBar();
   void BuildProgram();
   void StorePageAndRebuild();
-  void StoreAndRebuildIfNamed();
   // The menu entries that stay disabled while the Edit Menus page is open.
   void EnableMenuEntries(bool enabled);
   // Asks, when the bar has unsaved changes, whether to save them first: true
@@ -106,15 +103,15 @@ class MainForm : public QMainWindow {
   void ShowSessionState();
   // Confirms an action in the status line for a few seconds.
   void ShowStatus(const QString& text);
-  // Tells the status line what a palette click put on the clipboard.
-  void ShowCopied(const std::string& bytes);
   void LoadAtStartUp();
 
   // The commands
   void NewMenu();
   void Undo();
   void Redo();
-  void ShowRestored();
+  // Takes a step back or forth and shows the bar as it comes back.
+  void TakeStep(bool (Session::*step)());
+  void MoveMenu(bool (MenuBar::*move)());
   void StepForward();
   void StepBack();
   void CopyProgramToClipboard();
@@ -135,8 +132,6 @@ class MainForm : public QMainWindow {
   void SaveCommand() { SaveBar(); }
   void ShowLoadPanel();
   void LoadPickedFile();
-  void CancelLoad();
-  void DeletePickedFile();
   void ExportProgram();
   void ImportProgram();
   void ImportFromClipboard();
@@ -184,7 +179,8 @@ class MainForm : public QMainWindow {
   QPushButton* deleteCustomButton_ = nullptr;
   QGroupBox* mathPanel_ = nullptr;
 
-  // One action per command; those with a menu entry carry its name.
+  // One action per command with a menu entry, under the entry's name; the
+  // commands of the palette and description buttons have actions of their own.
   QAction* saveAction_ = nullptr;
   QAction* loadAction_ = nullptr;
   QAction* exitAction_ = nullptr;
@@ -199,11 +195,6 @@ class MainForm : public QMainWindow {
   QAction* importAction_ = nullptr;
   QAction* importClipboardAction_ = nullptr;
   QAction* aboutAction_ = nullptr;
-  QAction* descriptionAction_ = nullptr;
-  QAction* symbolsAction_ = nullptr;
-  QAction* mathAction_ = nullptr;
-  QAction* commandsAction_ = nullptr;
-  QAction* customAction_ = nullptr;
 };
 
 }  // namespace corvella

@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <vector>
 
+#include "platform/shown_text.h"
 #include "platform/twips.h"
 #include "ui/control_table.h"
 #include "ui/edit_menus_page.h"
@@ -27,29 +28,11 @@
 #include "ui/palettes/palette_windows.h"
 #include "ui/program_panel.h"
 #include "ui/widgets.h"
-#include "version.h"
+#include "ui/window_texts.h"
 
 namespace corvella {
 
 namespace {
-
-constexpr const char* kPaletteHint =
-    "1) Click on symbol or command to insert 2) Position pointer to location to \r\n"
-    "insert 3) Ctrl 'V'' to insert\r\n";
-// Follows the line with the version.
-constexpr const char* kAboutText =
-    "\r\n"
-    "Free software, licensed under GPL-3.0-or-later.\r\n"
-    "\r\n"
-    "Corvella designs the custom menu bar (toolbar) of a TI-89 or TI-92 graphing calculator: up "
-    "to 8 menus of up to 10 entries, each entry with up to 8 descriptions, the first of which is "
-    "its equation.\r\n"
-    "\r\n"
-    "From the design it builds a calculator program in one of three forms: a toolbar for Tavlo "
-    "3.0, the standard TI toolbar, or a toolbar for EQW. Copy the program to the clipboard and "
-    "paste it into the link software to send it to the calculator.\r\n"
-    "\r\n"
-    "Click here to return to the descriptions.";
 
 // The palette panels stand where the description panel stands.
 constexpr Place PanelPlace(int height) { return {3960, 600, 5055, height}; }
@@ -89,8 +72,11 @@ void MainForm::BuildControls(ControlTable& table) {
 // the Load panel over the lower left of the editing page; the Edit Menus
 // page over the whole window.
 void MainForm::BuildPanels(ControlTable& table) {
-  const CopiedText copied = [this](const std::string& bytes) { ShowCopied(bytes); };
-  const std::string about = std::string("Corvella Version ") + kVersionText + kAboutText;
+  // The status line tells what a palette click put on the clipboard.
+  const CopiedText copied = [this](const std::string& bytes) {
+    ShowStatus(QStringLiteral("Copied %1 \u2014 paste it with Ctrl+V").arg(BytesToText(bytes)));
+  };
+  const std::string about = AboutText();
   // clang-format off
   aboutPanel_ = table.Add<QGroupBox>({.name = "FrameAbout", .place = PanelPlace(3855), .text = "about", .back = kPanelYellow});
   aboutText_ = table.AddIn<QPlainTextEdit>(aboutPanel_, {.name = "Text3", .place = {360, 360, 4335, 3135}, .text = about, .back = kLightYellow, .flags = kReadOnly});
