@@ -90,6 +90,9 @@ class MenuBar {
   void KeepCurrentMenuInUse();
   // Puts a menu of this title after those in use and counts it; its number.
   int AddMenu(std::string_view title);
+  // Counts menus 1..p as the ones in use (none for 0), as a reader does
+  // once the menu at place p is read whole.
+  void CountMenusUpTo(int p) { MenuCount = static_cast<std::int16_t>(p); }
   // Takes menus 1..8 and their count from another bar; place 9, the swap
   // record, the counters of the editing and the page stay as they are.
   void TakeMenusOf(const MenuBar& other);
