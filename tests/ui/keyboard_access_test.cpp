@@ -371,11 +371,11 @@ void KeyboardAccessTest::paletteInsertsIntoAHiddenDescription() {
 // inserts into the main window's field, which stores it once it is left.
 void KeyboardAccessTest::paletteWindowInsertsIntoTheMainWindow() {
   Start(test::kTallScreen);
-  QVERIFY(QTest::qWaitFor([this] { return form_->Palettes().Math(); }, 2000));
+  QVERIFY(QTest::qWaitFor([this] { return form_->findChild<PaletteWindows*>()->Math(); }, 2000));
   QVERIFY(test::Reactivate(form_.get()));
   TypeMenu();
   test::Click(ui().Description(3));
-  QWidget* math = form_->Palettes().Math();
+  QWidget* math = form_->findChild<PaletteWindows*>()->Math();
   QVERIFY(test::ShowActive(math));
   test::Click(test::Child<TextButton>(math, "Symbols_33"));
   QCOMPARE(TextToBytes(ui().Description(3)->text()), std::string("\x8E(\xFF,\xFF,\xFF)"));
@@ -500,7 +500,7 @@ void KeyboardAccessTest::openAndSaveAsReachAnyFolder() {
   QCOMPARE(ui().Title->text(), QString("Far"));
   QCOMPARE(ui().Item(1)->text(), QString("f1"));
   QCOMPARE(ui().FileNameTxt->text(), QString("far"));
-  QCOMPARE(form_->FileName(), std::string());
+  QCOMPARE(form_->session().OpenFile(), std::string());
   QVERIFY(!form_->isWindowModified());
 
   test::Click(ui().Item(2));
@@ -519,7 +519,7 @@ void KeyboardAccessTest::openAndSaveAsReachAnyFolder() {
   // Save As into the working folder makes it the open file.
   platform_->chosenFiles = {(Folder() / "near.dat").string()};
   test::PressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-  QCOMPARE(form_->FileName(), std::string("near.dat"));
+  QCOMPARE(form_->session().OpenFile(), std::string("near.dat"));
   QCOMPARE(Read("near.dat"), expected);
 
   // A cancelled dialog changes nothing.
