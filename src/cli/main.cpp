@@ -145,7 +145,8 @@ int Send(const Options& options, const corvella::MenuBar& bar, const std::string
   request.settings.model = *corvella::CalculatorModelOfOption(options.model.value_or("ti89"));
   const std::unique_ptr<corvella::CalculatorLink> link = corvella::MakeTilpLink();
   const corvella::SendOutcome outcome = corvella::SendProgramToCalculator(
-      *link, bar, options.form, request, [&](const std::string&) { return options.replace; });
+      *link, bar, options.form, corvella::BuildProgram(bar, options.form), request,
+      [&](const std::string&) { return options.replace; });
   if (outcome.kind == corvella::SendOutcome::Kind::Kept)
     return Refuse(outcome.message + " Give --replace to replace it.");
   if (!outcome.ok()) return Refuse(outcome.message);

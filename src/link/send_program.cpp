@@ -40,14 +40,15 @@ std::string CalculatorPath(const std::string& folder, const std::string& name) {
 }
 
 SendOutcome SendProgramToCalculator(CalculatorLink& link, const MenuBar& bar, ProgramForm form,
-                                    const SendRequest& request, const ReplaceQuestion& mayReplace,
+                                    const std::string& programText, const SendRequest& request,
+                                    const ReplaceQuestion& mayReplace,
                                     const SendProgress& progress) {
   using Kind = SendOutcome::Kind;
   // The export's checks, in the export's order, before the cable is touched.
   if (Result quotes = CheckQuotesForExport(bar, form); !quotes.ok())
     return Outcome(Kind::Refused, quotes.error);
-  const ProgramFile file = BuildProgramFile(BuildProgram(bar, form), request.name, request.folder,
-                                            request.settings.model);
+  const ProgramFile file =
+      BuildProgramFile(programText, request.name, request.folder, request.settings.model);
   if (!file.ok()) return Outcome(Kind::Refused, file.error);
   const std::string name = CheckCalculatorName(request.name, "program name").name;
   const std::string folder = CheckCalculatorName(request.folder, "folder name").name;

@@ -42,8 +42,12 @@ using ReplaceQuestion = std::function<bool(const std::string& question)>;
 // folder\name as the calculator lists it.
 std::string CalculatorPath(const std::string& folder, const std::string& name);
 
+// The program text is the one Export would write (the bar's program in the
+// form, or the program box's text); the bar and form are checked for quotes
+// as Export checks them.
 SendOutcome SendProgramToCalculator(CalculatorLink& link, const MenuBar& bar, ProgramForm form,
-                                    const SendRequest& request, const ReplaceQuestion& mayReplace,
+                                    const std::string& programText, const SendRequest& request,
+                                    const ReplaceQuestion& mayReplace,
                                     const SendProgress& progress = {});
 
 }  // namespace corvella

@@ -30,7 +30,8 @@ SendRequest Request(std::string name = "alg", std::string folder = "main",
 SendOutcome Send(FakeLink& link, const SendRequest& request,
                  ProgramForm form = ProgramForm::Standard, bool replace = false,
                  std::string* asked = nullptr) {
-  return corvella::SendProgramToCalculator(link, corvella::testing_bars::WorkedExample(), form,
+  const corvella::MenuBar bar = corvella::testing_bars::WorkedExample();
+  return corvella::SendProgramToCalculator(link, bar, form, corvella::BuildProgram(bar, form),
                                            request, [&](const std::string& question) {
                                              if (asked) *asked = question;
                                              return replace;
@@ -89,7 +90,8 @@ TEST(SendProgram, RefusalsLeaveTheLinkUnused) {
   }
   FakeLink link;
   const SendOutcome outcome = corvella::SendProgramToCalculator(
-      link, quoted, ProgramForm::Standard, Request(), [](const std::string&) { return true; });
+      link, quoted, ProgramForm::Standard, corvella::BuildProgram(quoted, ProgramForm::Standard),
+      Request(), [](const std::string&) { return true; });
   EXPECT_EQ(outcome.kind, SendOutcome::Kind::Refused);
   EXPECT_TRUE(Contains(outcome.message, "hold a double quote")) << outcome.message;
   EXPECT_TRUE(link.calls.empty());

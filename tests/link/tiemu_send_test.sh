@@ -26,6 +26,12 @@ if [ -z "${CORVELLA_TIEMU_PRIVATE:-}" ] && [ "$(id -u)" -eq 0 ] &&
     bash -c 'mount -t tmpfs -o mode=1777 tmpfs /tmp && exec "$0" "$@"' "$0" "$@"
 fi
 
+here=$(cd "$(dirname "$0")" && pwd)
+# For a sanitizer build: the link library's own leak is not ours; it shows
+# only with the slow unwinder, which sees through the library.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp"
+
 mode=$1
 tool=$2
 peer=${3:-}
