@@ -127,6 +127,8 @@ void MainForm::CreateActions() {
   exportAction_ =
       AddCommand("exportmenubar", "Export Program File\u2026", &MainForm::ExportProgram);
   exportAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+  sendAction_ = AddCommand("sendmenubar", "Send to Calculator\u2026", &MainForm::SendToCalculator);
+  sendAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   importAction_ = AddCommand("importmenubar", "Import Program\u2026", &MainForm::ImportProgram);
   importClipboardAction_ =
       AddCommand("importclipboardmenubar", "Import from Clipboard", &MainForm::ImportFromClipboard);
@@ -285,9 +287,9 @@ void MainForm::StoreAndRebuildIfNamed() {
 }
 
 void MainForm::EnableMenuEntries(bool enabled) {
-  for (QAction* entry :
-       {nextAction_, previousAction_, editMenusAction_, copyAction_, exportAction_, importAction_,
-        importClipboardAction_, newBarAction_, aboutAction_, saveAction_, loadAction_, exitAction_})
+  for (QAction* entry : {nextAction_, previousAction_, editMenusAction_, copyAction_, exportAction_,
+                         sendAction_, importAction_, importClipboardAction_, newBarAction_,
+                         aboutAction_, saveAction_, loadAction_, exitAction_})
     entry->setEnabled(enabled);
 }
 

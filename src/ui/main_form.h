@@ -10,8 +10,10 @@
 
 #include <QMainWindow>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "link/calculator_link.h"
 #include "model/master_library.h"
 #include "model/menu_bar.h"
 #include "model/undo_history.h"
@@ -65,6 +67,9 @@ class MainForm : public QMainWindow {
   // Hides every right-hand panel, the Edit Menus page and the palette hint,
   // then shows the given panel. The Load panel is left as it is.
   void ShowPanel(QWidget* panel);
+  // The link Send to Calculator uses (the window's own, over TiLP's
+  // libraries, until one is set); the caller keeps it alive.
+  void SetCalculatorLink(CalculatorLink* link) { link_ = link; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -160,6 +165,7 @@ class MainForm : public QMainWindow {
   void ExportProgram();
   void ImportProgram();
   void ImportFromClipboard();
+  void SendToCalculator();
   // Makes the imported bar the document, in the form it was read in, and
   // puts the name into the file name field.
   void TakeImported(const ImportedProgram& imported, const std::string& fileName);
@@ -175,6 +181,8 @@ class MainForm : public QMainWindow {
   ExportChoices exportChoices_;
   std::string exportProposedFrom_;
   bool exportAccepted_ = false;
+  std::unique_ptr<CalculatorLink> ownLink_;
+  CalculatorLink* link_ = nullptr;
   // Where calculator files were last exported to or imported from.
   std::filesystem::path programFolder_;
   // The bytes of the bar as last loaded or saved.
@@ -231,6 +239,7 @@ class MainForm : public QMainWindow {
   QAction* exportAction_ = nullptr;
   QAction* importAction_ = nullptr;
   QAction* importClipboardAction_ = nullptr;
+  QAction* sendAction_ = nullptr;
   QAction* aboutAction_ = nullptr;
   QAction* descriptionAction_ = nullptr;
   QAction* symbolsAction_ = nullptr;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator file commands of the main window: Export Program File,
-// Import Program and Import from Clipboard.
+// Send to Calculator, Import Program and Import from Clipboard.
 
 #include <QLineEdit>
 #include <QLocale>
@@ -11,17 +11,20 @@
 #include "calculator/calculator_names.h"
 #include "calculator/program_file.h"
 #include "calculator/program_import.h"
+#include "link/tilp_link.h"
 #include "storage/menu_bar_file.h"
 #include "ui/export_dialog.h"
 #include "ui/load_panel.h"
 #include "ui/main_form.h"
 #include "ui/program_panel.h"
+#include "ui/send_dialog.h"
 
 namespace corvella {
 
 namespace {
 
 constexpr const char* kRefusedExport = "The program cannot be exported. ";
+constexpr const char* kRefusedSend = "The program cannot be sent. ";
 // Far beyond any program file (65,520 bytes at most) or program text: a file
 // picked by mistake is refused before it is read whole.
 constexpr std::uintmax_t kMaxImportBytes = 4 << 20;
@@ -134,6 +137,33 @@ void MainForm::ExportProgram() {
                  .arg(ShownFileName(file.filename().string()),
                       CalculatorModelName(model.value_or(chosen.model)),
                       QString::fromStdString(chosen.name), QString::fromStdString(chosen.folder)));
+}
+
+// The program Export would write, through the same checks; the dialog starts
+// with the export's name and folder.
+void MainForm::SendToCalculator() {
+  const std::string program = programPanel_->ProgramBytes();
+  const ProgramForm form = programPanel_->SelectedForm();
+  if (program == kNoMenuEntered) {
+    platform_.ShowMessage(std::string(kRefusedSend) +
+                          "There is no program yet: type a menu name first.");
+    return;
+  }
+  if (const Result quotes = CheckQuotesForExport(document_, form); !quotes.ok()) {
+    platform_.ShowMessage(kRefusedSend + quotes.error);
+    return;
+  }
+  if (!link_) {
+    ownLink_ = MakeTilpLink();
+    link_ = ownLink_.get();
+  }
+  const std::string field = fileNameField_->text().toStdString();
+  std::string name = exportAccepted_ ? exportChoices_.name : DefaultProgramName(field, form);
+  SendDialog dialog(platform_, *link_, {document_, form, program, name, exportChoices_.folder},
+                    this);
+  dialog.exec();
+  activateWindow();
+  if (!dialog.StatusLine().empty()) ShowStatus(QString::fromStdString(dialog.StatusLine()));
 }
 
 void MainForm::ImportProgram() {

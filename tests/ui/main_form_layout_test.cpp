@@ -250,8 +250,8 @@ void MainFormLayoutTest::menuBarEntries() {
       {"MenuMenubar:Menu", "NextMenubar:Next", "PreviousMenubar:Previous",
        "Move_Menu:Move or Delete Menus and Items", "NewMenubar:New Menu Bar - Deletes Current Bar"},
       {"CalculatorMenubar:Calculator", "clipboardmenubar:Copy to Clipboard",
-       "exportmenubar:Export Program File\u2026", ":", "importmenubar:Import Program\u2026",
-       "importclipboardmenubar:Import from Clipboard"},
+       "exportmenubar:Export Program File\u2026", "sendmenubar:Send to Calculator\u2026", ":",
+       "importmenubar:Import Program\u2026", "importclipboardmenubar:Import from Clipboard"},
       {"helpmenubar:Help", "aboutmenu:about"},
   };
   QList<QStringList> shown;
