@@ -157,12 +157,22 @@ void MainForm::SendToCalculator() {
     ownLink_ = MakeTilpLink();
     link_ = ownLink_.get();
   }
+  // The names proposed and kept as Export proposes and keeps them.
   const std::string field = fileNameField_->text().toStdString();
-  std::string name = exportAccepted_ ? exportChoices_.name : DefaultProgramName(field, form);
+  const std::string proposedFrom = form == ProgramForm::Eqw ? std::string("\n") : field;
+  const std::string name = exportAccepted_ && proposedFrom == exportProposedFrom_
+                               ? exportChoices_.name
+                               : DefaultProgramName(field, form);
   SendDialog dialog(platform_, *link_, {document_, form, program, name, exportChoices_.folder},
                     this);
   dialog.exec();
   activateWindow();
+  if (const std::optional<SendRequest>& tried = dialog.LastTried()) {
+    exportChoices_.name = tried->name;
+    exportChoices_.folder = tried->folder;
+    exportProposedFrom_ = proposedFrom;
+    exportAccepted_ = true;
+  }
   if (!dialog.StatusLine().empty()) ShowStatus(QString::fromStdString(dialog.StatusLine()));
 }
 

@@ -158,7 +158,8 @@ void SendDialog::accept() {
   statusLine_.clear();
   problem_->hide();
   SetSending(true);
-  worker_ = std::thread(&SendDialog::Run, this, SendRequest{name.name, folder.name, settings});
+  lastTried_ = SendRequest{name.name, folder.name, settings};
+  worker_ = std::thread(&SendDialog::Run, this, *lastTried_);
 }
 
 void SendDialog::reject() {

@@ -57,6 +57,8 @@ class SendDialog : public QDialog {
   // The status bar's line once the dialog has closed; empty when nothing
   // was tried or the last try failed.
   const std::string& StatusLine() const { return statusLine_; }
+  // The checked name and folder of the last send tried, or nothing.
+  const std::optional<SendRequest>& LastTried() const { return lastTried_; }
 
  public slots:
   // Starts the send once the names are valid.
@@ -86,6 +88,7 @@ class SendDialog : public QDialog {
   QPushButton* sendButton_ = nullptr;
   QPushButton* cancelButton_ = nullptr;
   std::string statusLine_;
+  std::optional<SendRequest> lastTried_;
 
   // The send's thread, its cancel flag, and the replace question it waits on.
   std::thread worker_;

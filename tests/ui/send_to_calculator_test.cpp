@@ -187,9 +187,12 @@ void SendToCalculatorTest::sendsWhatExportWritesAndRemembersTheLink() {
                          .arg(expected.bytes.size()));
   QVERIFY(platform_->messages.empty());
 
+  // The names sent stay for the next send, as an export's do.
   FakeLink again;
   QCOMPARE(Send(again,
                 [](SendDialogControls& d) {
+                  QCOMPARE(d.name->text(), QString("alg"));
+                  QCOMPARE(d.folder->text(), QString("tools"));
                   QCOMPARE(d.cable->currentText(), QString("TiEmu virtual cable"));
                   QCOMPARE(d.port->value(), 2);
                   QCOMPARE(d.calculator->currentText(), QString("TI-92 Plus"));
