@@ -83,8 +83,8 @@ std::string LinkFailureMessage(LinkStep step, const LinkStatus& status,
   }
   if (status.code == link_code::kAborted)
     return "Sending " + program +
-           " was cancelled: the calculator may hold part of it; send it "
-           "again before you run it.";
+           " was cancelled halfway. The calculator may still be waiting for the rest: press ON "
+           "or ESC on it, then send the program again before you run it.";
   if (IsRefusal(status.code))
     return "The calculator refused a packet while " + program +
            " was being sent: it may be busy, out of memory, or the program may be locked or "

@@ -158,8 +158,10 @@ class TilpLink final : public CalculatorLink {
     }
     ticables_options_set_timeout(cable_, kCableTimeout);
     std::memset(&update_, 0, sizeof update_);
-    update_.start = update_.stop = update_.pbar = update_.label = Nothing;
-    update_.refresh = RefreshProgress;
+    update_.start = update_.stop = update_.label = Nothing;
+    // The library moves the bytes counter before each pbar call and checks
+    // the cancel flag after it, between two packets.
+    update_.refresh = update_.pbar = RefreshProgress;
     ticalcs_update_set(calc_, &update_);
     if (const int err = ticalcs_cable_attach(calc_, cable_); err != 0) {
       LinkStatus status = StatusOf(err);
