@@ -11,6 +11,9 @@
 #     name is refused without --replace and replaced with it.
 #   tiemu_send_test.sh no-calculator CORVELLA_BUILD
 #     sends with nobody on the virtual cable: a clear message, status 1.
+#   tiemu_send_test.sh broken-link CORVELLA_BUILD CALC_PEER
+#     stops the emulator while a large program is on its way: the message
+#     says the link broke, status 1.
 #
 # The virtual cable has fixed names in /tmp (two FIFOs and a shared memory
 # segment), so as root the test runs in its own mount and IPC namespaces with
@@ -151,6 +154,40 @@ done
 [ -n "$ready" ] || fail "PedroM did not answer on the virtual cable: $(grep -v "^$" "$work/ready.err" | tail -n 3)"
 # PedroM answers before its shell is up.
 sleep 3
+
+if [ "$mode" = broken-link ]; then
+  # A bar of 48 KB, which takes the emulator about 3 s to take in: the
+  # emulator is stopped while the program is on its way.
+  pad=$(printf '%070d' 0 | tr 0 x)
+  {
+    printf ':():Prgm:[['
+    for m in 1 2 3 4 5 6 7 8; do printf '%s"M%d"' "$([ "$m" = 1 ] || echo ,)" "$m"; done
+    printf ']'
+    for i in 1 2 3 4 5 6 7 8 9 10; do
+      printf '['
+      for m in 1 2 3 4 5 6 7 8; do
+        [ "$m" = 1 ] || printf ','
+        printf '"I%d%d' "$m" "$i"
+        for d in 1 2 3 4 5 6 7 8; do printf '\xa8d%d%s' "$d" "$pad"; done
+        printf '"'
+      done
+      printf ']'
+    done
+    printf ']\xbbtemplib:convlib(templib):DelVar templib:DispHome:EndPrgm'
+  } >"$work/big.txt"
+  "$tool" --import "$work/big.txt" --save "$work/big.dat" || fail "the large bar was not imported"
+  status=0
+  "$tool" --send --cable tiemu --name big "$work/big.dat" >"$work/out" 2>"$work/err" &
+  sender=$!
+  sleep 2 # the sender is then past its checks, waiting for the calculator
+  kill "$tiemu_pid"
+  wait "$sender" || status=$?
+  [ "$status" -eq 1 ] || fail "exit status $status when the link broke; stderr: $(cat "$work/err")"
+  grep -qF "The link broke while main\big was being sent" "$work/err" ||
+    fail "stderr: $(cat "$work/err")"
+  echo "broken link: $(cat "$work/err")"
+  exit 0
+fi
 
 peer_data() { "$peer" data "$1" | od -An -tx1 -v; }
 
