@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (arg == "--version") {
-      std::cout << "corvella-build " << corvella::kVersion << "\n";
+      std::cout << "corvella-build " << corvella::kVersionText << "\n";
       return 0;
     }
     if (arg == "--send" || arg == "--replace") {
@@ -256,7 +256,7 @@ int main(int argc, char** argv) {
   corvella::MenuBar bar;
   bar.NewMenuBar();
   corvella::ReadMenuBar(*bytes, bar);
-  bar.CurrentMenu = 1;
+  bar.GoToMenu(1);
   bar.ShowPage();
 
   if (options.send) return Send(options, bar, fileName);

@@ -158,12 +158,13 @@ void EditingPage::EntryEntered(int k) {
     return;
   }
   HintForField(entryFields_(k));
-  document_.CurrentItem = static_cast<std::int16_t>(k);
+  document_.GoToEntry(k);
   entryNumber_->setText(QString::number(k));
   PageFromFields();
   document_.ShowDescriptions(k);
   FieldsFromPage();
   RecolourEntries();
+  emit moved();
 }
 
 void EditingPage::DescriptionEntered(QLineEdit* field) {

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/calculator_files.h"
+
+#include <QDialog>
+#include <QWidget>
+#include <filesystem>
+
+#include "calculator/calculator_names.h"
+#include "link/tilp_link.h"
+#include "storage/menu_bar_file.h"
+#include "ui/export_dialog.h"
+#include "ui/load_panel.h"
+#include "ui/send_dialog.h"
+
+namespace corvella {
+
+namespace {
+
+constexpr const char* kRefusedExport = "The program cannot be exported. ";
+constexpr const char* kRefusedSend = "The program cannot be sent. ";
+// Both cases of each extension: the file dialog matches names case by case.
+constexpr const char* kImportFilters =
+    "Calculator programs and texts (*.89p *.9xp *.v2p *.txt *.89P *.9XP *.V2P *.TXT);;"
+    "Calculator program files (*.89p *.9xp *.v2p *.89P *.9XP *.V2P);;"
+    "Text files (*.txt *.TXT);;"
+    "All files (*)";
+
+// The file dialog's filters, the chosen calculator's first.
+std::string ExportFilters(CalculatorModel model) {
+  const std::string extension = ProgramFileExtension(model);
+  return std::string(CalculatorModelName(model)) + " program (*" + extension + ");;" +
+         "Calculator program files (*.89p *.9xp *.v2p);;All files (*)";
+}
+
+// The option caption that names the form.
+QString FormCaption(ProgramForm form) {
+  switch (form) {
+    case ProgramForm::Standard:
+      return QStringLiteral("Std Toolbar");
+    case ProgramForm::Eqw:
+      return QStringLiteral("EQW Toolbar");
+    case ProgramForm::Matrix:
+      break;
+  }
+  return QStringLiteral("Tavlo Toolbar");
+}
+
+QString ImportedSummary(const ImportedProgram& imported) {
+  const int menus = imported.bar.MenuCount;
+  return QStringLiteral("%1, %2 menu%3")
+      .arg(FormCaption(imported.form))
+      .arg(menus)
+      .arg(menus == 1 ? "" : "s");
+}
+
+// A text file has no program name: its own name before the first "." stands
+// in, as a loaded bar's file name does, when the field can hold it whole.
+std::string FieldNameOfTextFile(const std::filesystem::path& file) {
+  const QString base = ShownFileName(BaseName(file.filename().string()));
+  return base.size() <= 8 ? base.toStdString() : std::string();
+}
+
+}  // namespace
+
+CalculatorFiles::CalculatorFiles(Session& session, Platform& platform, QWidget* window)
+    : session_(session), platform_(platform), window_(window) {}
+
+// The program is the one Copy to Clipboard would copy. Whatever the text
+// itself rules out is said before the user is asked anything; the names are
+// checked by the dialog, the file name by the core as it writes.
+QString CalculatorFiles::Export(const std::string& program, ProgramForm form) {
+  if (program == kNoMenuEntered) {
+    platform_.ShowMessage(std::string(kRefusedExport) +
+                          "There is no program yet: type a menu name first.");
+    return {};
+  }
+  const Result quotes = CheckQuotesForExport(session_.Bar(), form);
+  if (!quotes.ok()) {
+    platform_.ShowMessage(kRefusedExport + quotes.error);
+    return {};
+  }
+  // Any valid name and folder do here: only the text is being checked.
+  const ProgramFile text =
+      BuildProgramFile(program, kEqwProgramName, kDefaultFolder, CalculatorModel::Ti89);
+  if (!text.ok()) {
+    platform_.ShowMessage(kRefusedExport + text.error);
+    return {};
+  }
+
+  // The name typed last time stands while the proposal would be made from
+  // the same file name; another name in the field proposes its own, and the
+  // dialog says why when that name cannot be a program's.
+  std::string note;
+  const ExportChoices shown = session_.ProposedExport(form, note);
+  ExportDialog dialog(platform_, shown, note, window_);
+  const int answer = dialog.exec();
+  // Without a window manager the keyboard would stay with the screen's root
+  // window once the dialog is gone.
+  window_->activateWindow();
+  if (answer != QDialog::Accepted) return {};
+  session_.AcceptExport(dialog.Choices(), form);
+
+  const ExportChoices& chosen = session_.LastExport();
+  const std::string path = platform_.ChooseSaveFile(
+      "Save Program File",
+      session_.ProgramFolder() / (chosen.name + ProgramFileExtension(chosen.model)),
+      ExportFilters(chosen.model));
+  if (path.empty()) return {};
+  // The extension typed in the file dialog has the last word: the file is
+  // for the calculator its extension names, and the status line says which.
+  const std::filesystem::path file(path);
+  const Result written = ExportProgramFile(file, program, chosen.name, chosen.folder);
+  if (!written.ok()) {
+    platform_.ShowMessage(written.error);
+    return {};
+  }
+  session_.SetProgramFolder(file.parent_path());
+  const std::optional<CalculatorModel> model = ModelOfFileName(file.filename().string());
+  return QStringLiteral("Exported %1 for the %2: program %3 in folder %4")
+      .arg(ShownFileName(file.filename().string()),
+           CalculatorModelName(model.value_or(chosen.model)), QString::fromStdString(chosen.name),
+           QString::fromStdString(chosen.folder));
+}
+
+// The export's refusals of the text come first; the dialog checks the names
+// and sends, and the names it tried stand for the next Send or Export.
+QString CalculatorFiles::Send(const std::string& program, ProgramForm form) {
+  if (program == kNoMenuEntered) {
+    platform_.ShowMessage(std::string(kRefusedSend) +
+                          "There is no program yet: type a menu name first.");
+    return {};
+  }
+  if (const Result quotes = CheckQuotesForExport(session_.Bar(), form); !quotes.ok()) {
+    platform_.ShowMessage(kRefusedSend + quotes.error);
+    return {};
+  }
+  if (!link_) {
+    ownLink_ = MakeTilpLink();
+    link_ = ownLink_.get();
+  }
+  std::string note;
+  ExportChoices names = session_.ProposedExport(form, note);
+  SendDialog dialog(platform_, *link_, {session_.Bar(), form, program, names.name, names.folder},
+                    window_);
+  dialog.exec();
+  window_->activateWindow();
+  if (const std::optional<SendRequest>& tried = dialog.LastTried()) {
+    names.name = tried->name;
+    names.folder = tried->folder;
+    session_.AcceptExport(names, form);
+  }
+  return QString::fromStdString(dialog.StatusLine());
+}
+
+std::optional<ImportedBar> CalculatorFiles::ImportFile() {
+  const std::string path =
+      platform_.ChooseOpenFile("Import Program", session_.ProgramFolder(), kImportFilters);
+  if (path.empty()) return {};
+  const std::filesystem::path file(path);
+  const QString shown = ShownFileName(file.filename().string());
+  const ImportedProgram imported = ImportFromFile(file);
+  if (!imported.ok()) {
+    platform_.ShowMessage("\"" + shown.toStdString() + "\" was not imported. " + imported.error);
+    return {};
+  }
+  session_.SetProgramFolder(file.parent_path());
+  const std::string name = imported.name.empty() ? FieldNameOfTextFile(file) : imported.name;
+  return ImportedBar{imported, FileNameOf(QString::fromStdString(name)),
+                     QStringLiteral("Imported %1 (%2)").arg(shown, ImportedSummary(imported))};
+}
+
+// A program on the clipboard has no name. The file name field is left empty
+// rather than keeping the name of the bar that was open, so that Save asks
+// for a name instead of writing over that bar's file.
+std::optional<ImportedBar> CalculatorFiles::ImportClipboard() {
+  const std::string text = platform_.ClipboardText();
+  if (text.empty()) {
+    platform_.ShowMessage("The clipboard holds no text to import.");
+    return {};
+  }
+  const ImportedProgram imported = ImportProgramUtf8(text);
+  if (!imported.ok()) {
+    platform_.ShowMessage("The clipboard's text was not imported. " + imported.error);
+    return {};
+  }
+  return ImportedBar{
+      imported, std::string(),
+      QStringLiteral("Imported the program on the clipboard (%1)").arg(ImportedSummary(imported))};
+}
+
+}  // namespace corvella
