@@ -124,6 +124,8 @@ void MainForm::CreateActions() {
   exportAction_ =
       AddCommand("exportmenubar", "&Export Program File\u2026", &MainForm::ExportProgram);
   exportAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+  sendAction_ = AddCommand("sendmenubar", "&Send to Calculator\u2026", &MainForm::SendToCalculator);
+  sendAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   importAction_ = AddCommand("importmenubar", "&Import Program\u2026", &MainForm::ImportProgram);
   importClipboardAction_ = AddCommand("importclipboardmenubar", "Import from Clip&board",
                                       &MainForm::ImportFromClipboard);
@@ -287,8 +289,9 @@ void MainForm::StorePageAndRebuild() {
 
 void MainForm::EnableMenuEntries(bool enabled) {
   for (QAction* entry : {nextAction_, previousAction_, editMenusAction_, copyAction_, exportAction_,
-                         importAction_, importClipboardAction_, newBarAction_, aboutAction_,
-                         saveAction_, loadAction_, exitAction_, openAction_, saveAsAction_})
+                         sendAction_, importAction_, importClipboardAction_, newBarAction_,
+                         aboutAction_, saveAction_, loadAction_, exitAction_, openAction_,
+                         saveAsAction_})
     entry->setEnabled(enabled);
 }
 
@@ -534,6 +537,10 @@ void MainForm::SaveBarAs() {
 void MainForm::ExportProgram() {
   const QString exported = calculatorFiles_.Export(programPanel_->ProgramBytes(), SelectedForm());
   if (!exported.isEmpty()) ShowStatus(exported);
+}
+
+void MainForm::SendToCalculator() {
+  ShowStatus(calculatorFiles_.Send(programPanel_->ProgramBytes(), SelectedForm()));
 }
 
 void MainForm::ImportProgram() {

@@ -56,6 +56,7 @@ class MainForm : public QMainWindow {
   // Hides every right-hand panel, the Edit Menus page and the palette hint,
   // then shows the given panel. The Load panel is left as it is.
   void ShowPanel(QWidget* panel);
+  void SetCalculatorLink(CalculatorLink* link) { calculatorFiles_.SetLink(link); }
 
  signals:
   // Announced after anything a view may follow changed: the bar, the current
@@ -139,6 +140,7 @@ class MainForm : public QMainWindow {
   void ExportProgram();
   void ImportProgram();
   void ImportFromClipboard();
+  void SendToCalculator();
   // Makes the imported bar the session's, in the form it was read in.
   void TakeImported(const std::optional<ImportedBar>& imported);
 
@@ -201,6 +203,7 @@ class MainForm : public QMainWindow {
   QAction* exportAction_ = nullptr;
   QAction* importAction_ = nullptr;
   QAction* importClipboardAction_ = nullptr;
+  QAction* sendAction_ = nullptr;
   QAction* aboutAction_ = nullptr;
 };
 

@@ -254,7 +254,7 @@ void MainFormLayoutTest::menuBarEntries() {
        "Move_Menu:&Move or Delete Menus and Items",
        "NewMenubar:New Menu &Bar - Deletes Current Bar"},
       {"CalculatorMenubar:&Calculator", "clipboardmenubar:&Copy to Clipboard",
-       "exportmenubar:&Export Program File\u2026", ":", "importmenubar:&Import Program\u2026",
+       "exportmenubar:&Export Program File\u2026", "sendmenubar:&Send to Calculator\u2026", ":", "importmenubar:&Import Program\u2026",
        "importclipboardmenubar:Import from Clip&board"},
       {"helpmenubar:&Help", "aboutmenu:&about"},
   };

@@ -92,6 +92,7 @@ MainFormControls::MainFormControls(MainForm& form) {
   CalculatorMenubar = Child<QMenu>(&form, "CalculatorMenubar");
   clipboardmenubar = Child<QAction>(&form, "clipboardmenubar");
   exportmenubar = Child<QAction>(&form, "exportmenubar");
+  sendmenubar = Child<QAction>(&form, "sendmenubar");
   importmenubar = Child<QAction>(&form, "importmenubar");
   importclipboardmenubar = Child<QAction>(&form, "importclipboardmenubar");
   helpmenubar = Child<QMenu>(&form, "helpmenubar");

@@ -98,6 +98,7 @@ struct MainFormControls {
   QMenu* CalculatorMenubar;
   QAction* clipboardmenubar;
   QAction* exportmenubar;           // "Export Program File…"
+  QAction* sendmenubar;             // "Send to Calculator…"
   QAction* importmenubar;           // "Import Program…"
   QAction* importclipboardmenubar;  // "Import from Clipboard"
   QMenu* helpmenubar;
