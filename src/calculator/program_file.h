@@ -14,13 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "model/calculator_model.h"
 #include "model/menu_bar.h"
 #include "model/program_builder.h"
 #include "storage/file_io.h"
 
 namespace corvella {
-
-enum class CalculatorModel { Ti89, Ti92Plus, Voyage200 };
 
 // The model a file name's extension stands for (.89p, .9xp, .v2p in any
 // case); nothing for any other name.

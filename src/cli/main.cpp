@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // corvella-build: loads a menu bar file as the program's Load does and writes
 // the program text of one form to standard output, as raw bytes, or exports it
-// as a calculator program file; or imports a calculator program back into a
-// menu bar file.
+// as a calculator program file, or draws the calculator's screen showing it;
+// or imports a calculator program back into a menu bar file.
 
 #include <cstdio>
 #include <filesystem>
@@ -13,8 +13,10 @@
 #include "calculator/calculator_names.h"
 #include "calculator/program_file.h"
 #include "calculator/program_import.h"
+#include "cli/preview_png.h"
 #include "model/program_builder.h"
 #include "model/quoted_texts.h"
+#include "preview/screen_preview.h"
 #include "storage/file_io.h"
 #include "storage/menu_bar_file.h"
 #include "version.h"
@@ -42,6 +44,16 @@ constexpr const char* kUsage =
     "                  Default: the name of FILE.dat before its first dot.\n"
     "  --folder FOLDER the calculator folder the program goes to, named by the\n"
     "                  same rules (with --export); default: main\n"
+    "  --preview OUT.png\n"
+    "                  draw the calculator's screen with the menu bar as the\n"
+    "                  program of the chosen form sets it up, one image pixel\n"
+    "                  per calculator pixel, and write it as a PNG image;\n"
+    "                  what the drawing can only guess is named on standard\n"
+    "                  error, as notes\n"
+    "  --model MODEL   the calculator (with --preview): ti89 (160 x 100, the\n"
+    "                  default), ti92p or v200 (240 x 128)\n"
+    "  --menu N        open the pull-down of menu N (with --preview), its first\n"
+    "                  entry highlighted\n"
     "  --import PROGRAM\n"
     "                  read a menu bar back from a calculator program in any of\n"
     "                  the three forms: a program file (.89p, .9xp, .v2p) in\n"
@@ -88,6 +100,9 @@ struct Options {
   std::optional<std::string> folder;
   std::optional<std::string> importFile;
   std::optional<std::string> save;
+  std::optional<std::string> preview;
+  std::optional<std::string> model;
+  std::optional<std::string> menu;
 };
 
 int Import(const Options& options) {
@@ -99,6 +114,29 @@ int Import(const Options& options) {
       out.has_parent_path() ? out.parent_path() : ".", out.filename().string(),
       corvella::MenuBarFileText(imported.bar));
   return saved.ok() ? 0 : Refuse(saved.error);
+}
+
+// The screen showing the loaded bar, written as a PNG image.
+int WritePreview(const corvella::MenuBar& bar, const Options& options) {
+  corvella::PreviewRequest request;
+  request.form = options.form;
+  request.model = corvella::CalculatorModel::Ti89;
+  if (options.model) request.model = *corvella::CalculatorModelNamed(*options.model);
+  if (options.menu) {
+    request.openMenu = std::stoi(*options.menu);
+    if (request.openMenu > bar.MenuCount)
+      return Refuse("there is no menu " + *options.menu + ": the bar has " +
+                    std::to_string(bar.MenuCount) + " menu(s)");
+  }
+  const corvella::Preview preview = corvella::DrawPreview(bar, request);
+  for (const std::string& note : preview.notes)
+    std::cerr << "corvella-build: note: " << note << "\n";
+  const std::optional<std::string> png = corvella::PngOfScreen(preview.screen);
+  if (!png) return Refuse("cannot encode the PNG image");
+  const std::filesystem::path out(*options.preview);
+  const corvella::Result written = corvella::WriteFileReplacing(
+      out.has_parent_path() ? out.parent_path() : ".", out.filename().string(), *png);
+  return written.ok() ? 0 : Refuse(written.error);
 }
 
 }  // namespace
@@ -126,6 +164,9 @@ int main(int argc, char** argv) {
     if (option == "--folder") valueOf = &options.folder;
     if (option == "--import") valueOf = &options.importFile;
     if (option == "--save") valueOf = &options.save;
+    if (option == "--preview") valueOf = &options.preview;
+    if (option == "--model") valueOf = &options.model;
+    if (option == "--menu") valueOf = &options.menu;
     if (valueOf) {
       if (arg == option) {
         if (i + 1 >= argc) return UsageError(option + " needs a value");
@@ -150,13 +191,23 @@ int main(int argc, char** argv) {
   if (options.importFile || options.save) {
     if (!options.importFile) return UsageError("--save goes with --import");
     if (!options.save) return UsageError("--import needs --save OUT.dat");
-    if (options.file || formGiven || options.exportFile || options.name || options.folder)
+    if (options.file || formGiven || options.exportFile || options.name || options.folder ||
+        options.preview || options.model || options.menu)
       return UsageError("--import takes only --save");
     return Import(options);
   }
   if (!options.file) return UsageError("no file given");
   if (!options.exportFile && (options.name || options.folder))
     return UsageError("--name and --folder go with --export");
+  if (!options.preview && (options.model || options.menu))
+    return UsageError("--model and --menu go with --preview");
+  if (options.preview && options.exportFile)
+    return UsageError("--preview and --export cannot be given together");
+  if (options.model && !corvella::CalculatorModelNamed(*options.model))
+    return UsageError("unknown model \"" + *options.model + "\"");
+  if (options.menu && (options.menu->size() != 1 || (*options.menu)[0] < '1' ||
+                       (*options.menu)[0] > '0' + corvella::kMaxMenus))
+    return UsageError("--menu takes a menu number from 1 to 8");
 
   if (options.exportFile) {
     const std::string why = corvella::CheckProgramFileName(
@@ -176,6 +227,8 @@ int main(int argc, char** argv) {
   corvella::ReadMenuBar(*bytes, bar);
   bar.CurrentMenu = 1;
   bar.ShowPage();
+
+  if (options.preview) return WritePreview(bar, options);
 
   const std::string text = corvella::BuildProgram(bar, options.form);
   if (!options.exportFile) {

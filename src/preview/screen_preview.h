@@ -13,12 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "model/calculator_model.h"
 #include "model/menu_bar.h"
 #include "model/program_builder.h"
 
 namespace corvella {
-
-enum class CalculatorModel { Ti89, Ti92Plus, Voyage200 };
 
 // "ti89", "ti92p" or "v200"; nothing for another name.
 std::optional<CalculatorModel> CalculatorModelNamed(std::string_view name);
