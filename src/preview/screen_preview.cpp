@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <utility>
 
 #include "model/calculator_characters.h"
@@ -59,10 +60,10 @@ class Painter {
   // Glyph pixels, cut to the columns [clipLeft, clipRight].
   void Glyph(const PreviewGlyph& glyph, int x, int y, int clipLeft, int clipRight) {
     for (int r = 0; r < kMediumCellHeight; ++r)
-      for (int c = 0; c < 8; ++c)
-        if (glyph.rows[static_cast<std::size_t>(r)] & (1u << c) && x + c >= clipLeft &&
-            x + c <= clipRight)
-          screen_.Set(x + c, y + r, true);
+      for (unsigned bits = glyph.rows[static_cast<std::size_t>(r)]; bits != 0; bits &= bits - 1) {
+        const int column = x + std::countr_zero(bits);
+        if (column >= clipLeft && column <= clipRight) screen_.Set(column, y + r, true);
+      }
     if (!glyph.drawn) boxes_ = true;
   }
 
@@ -217,8 +218,10 @@ Preview DrawPreview(const MenuBar& bar, const PreviewRequest& request) {
       paint.Medium(title, tab.left + 2, kTitleRow, 0, tab.right - 1);
     else
       paint.Small(title, tab.left + 1, kTitleRow, tab.right - 1);
-    FKeyLabel(paint, g, tab.menu, tab.left, tab.right,
-              !ShownEntries(bar.Menus(tab.menu), request.form).empty());
+    const MenuRecord& menu = bar.Menus(tab.menu);
+    bool hasEntries = false;
+    for (int e = 1; e <= kEntries; ++e) hasEntries = hasEntries || !menu.Item(e).empty();
+    FKeyLabel(paint, g, tab.menu, tab.left, tab.right, hasEntries);
   }
   if (preview.tabs.empty() || preview.tabs.back().right < last)
     TabOutline(paint, g, preview.tabs.empty() ? 0 : preview.tabs.back().right, last);
