@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  // Where the window's settings (the screen preview's) are kept.
+  QApplication::setOrganizationName("Corvella");
+  QApplication::setApplicationName("corvella");
   corvella::QtPlatform platform;
 
   std::error_code error;

@@ -8,7 +8,7 @@ namespace corvella {
 
 std::optional<std::string> PngOfScreen(const CalculatorScreen& screen) {
   QImage image(screen.width(), screen.height(), QImage::Format_Indexed8);
-  image.setColorTable({qRgb(0xC8, 0xD4, 0xBC), qRgb(0x18, 0x20, 0x28)});
+  image.setColorTable({0xFF000000 | kScreenLight, 0xFF000000 | kScreenDark});
   for (int y = 0; y < screen.height(); ++y) {
     uchar* line = image.scanLine(y);
     for (int x = 0; x < screen.width(); ++x) line[x] = screen.Dark(x, y) ? 1 : 0;

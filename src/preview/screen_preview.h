@@ -79,6 +79,10 @@ struct Preview {
   std::vector<std::string> notes;
 };
 
+// The screen's colours as 0xRRGGBB: its pale background and its dark pixels.
+inline constexpr std::uint32_t kScreenLight = 0xC8D4BC;
+inline constexpr std::uint32_t kScreenDark = 0x182028;
+
 // The text of the status line while a pull-down is open, as calculator codes.
 extern const std::string_view kPullDownStatusCodes;
 

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "storage/master_library.h"
 #include "storage/menu_bar_file.h"
 #include "storage/palette_lists.h"
+#include "ui/calculator_screen_view.h"
 #include "ui/colours.h"
 #include "ui/control_table.h"
 #include "ui/edit_menus_page.h"
@@ -37,6 +39,7 @@ namespace {
 
 // How long a confirmation stays in the status line.
 constexpr int kStatusMillis = 4000;
+constexpr const char* kPreviewShownKey = "preview/shown";
 
 // The platform's keys for a standard command, led by the key Linux desktops
 // use when the platform lacks it (Qt's offscreen platform has no Quit key
@@ -83,6 +86,7 @@ MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWid
 // on a half-destroyed window: the parts that watch the fields go first, and
 // every line from a control to the window is cut.
 MainForm::~MainForm() {
+  QObject::disconnect(qApp, nullptr, this, nullptr);
   delete editingPage_;
   delete programPanel_;
   delete editMenusPage_;
@@ -130,6 +134,9 @@ void MainForm::CreateActions() {
   importAction_ = AddCommand("importmenubar", "Import Program\u2026", &MainForm::ImportProgram);
   importClipboardAction_ =
       AddCommand("importclipboardmenubar", "Import from Clipboard", &MainForm::ImportFromClipboard);
+  previewAction_ =
+      AddCommand("previewmenubar", "Calculator Screen", &MainForm::ToggleScreenPreview);
+  previewAction_->setCheckable(true);
   copyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   aboutAction_ = AddCommand("aboutmenu", "about", &MainForm::ShowAbout);
   // Commands with a button only.
@@ -167,6 +174,7 @@ void MainForm::ConnectParts() {
   // Typing marks the title at once; leaving the field stores what it marks.
   connect(editingPage_, &EditingPage::typed, this, [this] {
     setWindowModified(MenuBarFileText(editingPage_->WithFieldsStored()) != savedText_);
+    ShowScreenPreview();
   });
   connect(programPanel_, &ProgramPanel::formChosen, this, [this] { Run(&MainForm::BuildProgram); });
   connect(programPanel_, &ProgramPanel::boxClicked, this,
@@ -194,6 +202,17 @@ void MainForm::ConnectParts() {
   for (QWidget* text : centralWidget()->findChildren<QPlainTextEdit*>())
     text->installEventFilter(this);
   connect(editMenusPage_, &EditMenusPage::saved, this, &MainForm::ShowStatus);
+
+  screenPreview_ = new CalculatorScreenView(this);
+  connect(screenPreview_, &CalculatorScreenView::menuClicked, this, &MainForm::OpenMenu);
+  connect(screenPreview_, &CalculatorScreenView::closed, this, [this] {
+    previewAction_->setChecked(false);
+    ToggleScreenPreview();
+  });
+  // Entering another entry moves the highlight.
+  connect(qApp, &QApplication::focusChanged, this, [this] { ShowScreenPreview(); });
+  previewAction_->setChecked(QSettings().value(kPreviewShownKey, false).toBool());
+  screenPreview_->setVisible(previewAction_->isChecked());
 }
 
 void MainForm::Run(Command command) {
@@ -273,6 +292,29 @@ void MainForm::NewMenuBar() {
   ShowPanel(editingPage_->descriptionPanel());
   loadPanel_->hide();
   BackToMenuOne();
+}
+
+void MainForm::ToggleScreenPreview() {
+  QSettings().setValue(kPreviewShownKey, previewAction_->isChecked());
+  screenPreview_->setVisible(previewAction_->isChecked());
+  ShowScreenPreview();
+}
+
+void MainForm::ShowScreenPreview() {
+  if (screenPreview_ && screenPreview_->isVisible())
+    screenPreview_->Show(editingPage_->WithFieldsStored(), programPanel_->SelectedForm(),
+                         document_.CurrentMenu, document_.CurrentItem);
+}
+
+void MainForm::OpenMenu(int menu) {
+  EndFieldEditing();
+  const MenuBar before = document_;
+  StoreAndRebuildIfNamed();
+  document_.CurrentMenu = static_cast<std::int16_t>(menu);
+  document_.CurrentItem = 1;
+  editingPage_->ShowCurrentMenu();
+  RecordStep(before);
+  ShowDocumentState();
 }
 
 void MainForm::StorePageAndRebuild() {

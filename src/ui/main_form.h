@@ -30,6 +30,7 @@ class QPushButton;
 namespace corvella {
 
 struct ImportedProgram;
+class CalculatorScreenView;
 class ColumnList;
 class CustomPane;
 class EditMenusPage;
@@ -142,6 +143,11 @@ class MainForm : public QMainWindow {
   void ShowCommands();
   void ShowCustom();
   void OpenEditMenus();
+  void ToggleScreenPreview();
+  // Shows the bar, the menu and the entry being edited on the screen preview.
+  void ShowScreenPreview();
+  // The menu whose tab was clicked on the screen preview, in the editor.
+  void OpenMenu(int menu);
   void EditingFinished();
   void Exit();
 
@@ -187,6 +193,7 @@ class MainForm : public QMainWindow {
   EditMenusPage* editMenusPage_ = nullptr;
   PaletteWindows* palettes_ = nullptr;
   CustomPane* customPane_ = nullptr;
+  CalculatorScreenView* screenPreview_ = nullptr;
 
   // The window's own controls; main_form_layout.cpp names each beside it.
   QPushButton* previousMenuButton_ = nullptr;
@@ -237,6 +244,7 @@ class MainForm : public QMainWindow {
   QAction* mathAction_ = nullptr;
   QAction* commandsAction_ = nullptr;
   QAction* customAction_ = nullptr;
+  QAction* previewAction_ = nullptr;
 };
 
 }  // namespace corvella

@@ -140,7 +140,8 @@ void MainForm::BuildMenus() {
   addMenu("MenuMenubar", "Menu", {nextAction_, previousAction_, editMenusAction_, newBarAction_});
   // A null entry stands for a separator.
   addMenu("CalculatorMenubar", "Calculator",
-          {copyAction_, exportAction_, nullptr, importAction_, importClipboardAction_});
+          {copyAction_, exportAction_, nullptr, importAction_, importClipboardAction_, nullptr,
+           previewAction_});
   addMenu("helpmenubar", "Help", {aboutAction_});
 
   // The client area is 9210 x 6405 twips; the menu bar comes on top of it and

@@ -94,6 +94,7 @@ MainFormControls::MainFormControls(MainForm& form) {
   exportmenubar = Child<QAction>(&form, "exportmenubar");
   importmenubar = Child<QAction>(&form, "importmenubar");
   importclipboardmenubar = Child<QAction>(&form, "importclipboardmenubar");
+  previewmenubar = Child<QAction>(&form, "previewmenubar");
   helpmenubar = Child<QMenu>(&form, "helpmenubar");
   aboutmenu = Child<QAction>(&form, "aboutmenu");
 }

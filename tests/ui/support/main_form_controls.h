@@ -100,6 +100,7 @@ struct MainFormControls {
   QAction* exportmenubar;           // "Export Program File…"
   QAction* importmenubar;           // "Import Program…"
   QAction* importclipboardmenubar;  // "Import from Clipboard"
+  QAction* previewmenubar;          // "Calculator Screen"
   QMenu* helpmenubar;
   QAction* aboutmenu;
 };

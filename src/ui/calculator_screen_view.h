@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A window of its own showing the calculator's screen as the program of the
+// chosen form would set up the menu bar: the tabs, the pull-down of the menu
+// being edited with the entry being edited highlighted, and the status line.
+// It draws at the calculator's resolution, scaled by a whole factor on the
+// screen's pale background, for the model chosen in it; its caption and
+// tooltip name what the drawing can only guess. A click on a tab asks for
+// that menu. It takes plain data and keeps its model and scale in the
+// settings.
+
+#include <QWidget>
+#include <optional>
+
+#include "model/menu_bar.h"
+#include "model/program_builder.h"
+#include "preview/screen_preview.h"
+
+class QComboBox;
+class QLabel;
+
+namespace corvella {
+
+class CalculatorScreenView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CalculatorScreenView(QWidget* parent = nullptr);
+
+  // Draws the bar with menu `openMenu` open (0: none) and its entry place
+  // `entry` highlighted.
+  void Show(const MenuBar& bar, ProgramForm form, int openMenu, int entry);
+  CalculatorModel model() const;
+  int scale() const;
+
+ signals:
+  void menuClicked(int menu);
+  void closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  class Screen;
+  void Redraw();
+
+  QComboBox* modelBox_ = nullptr;
+  QComboBox* scaleBox_ = nullptr;
+  Screen* screen_ = nullptr;
+  QLabel* notes_ = nullptr;
+  MenuBar bar_;
+  PreviewRequest request_;
+};
+
+}  // namespace corvella
