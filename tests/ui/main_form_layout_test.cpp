@@ -251,7 +251,7 @@ void MainFormLayoutTest::menuBarEntries() {
        "Move_Menu:Move or Delete Menus and Items", "NewMenubar:New Menu Bar - Deletes Current Bar"},
       {"CalculatorMenubar:Calculator", "clipboardmenubar:Copy to Clipboard",
        "exportmenubar:Export Program File\u2026", ":", "importmenubar:Import Program\u2026",
-       "importclipboardmenubar:Import from Clipboard"},
+       "importclipboardmenubar:Import from Clipboard", ":", "previewmenubar:Calculator Screen"},
       {"helpmenubar:Help", "aboutmenu:about"},
   };
   QList<QStringList> shown;
