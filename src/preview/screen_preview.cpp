@@ -40,8 +40,7 @@ std::uint8_t CodeOf(char byte) {
 
 class Painter {
  public:
-  Painter(CalculatorScreen& screen, const Geometry& geometry)
-      : screen_(screen), geometry_(geometry) {}
+  explicit Painter(CalculatorScreen& screen) : screen_(screen) {}
 
   void Row(int y, int from, int to) {
     for (int x = from; x <= to; ++x) screen_.Set(x, y, true);
@@ -88,7 +87,6 @@ class Painter {
 
  private:
   CalculatorScreen& screen_;
-  const Geometry& geometry_;
   bool boxes_ = false;
 };
 
@@ -183,7 +181,7 @@ void CalculatorScreen::Invert(int x, int y) {
 Preview DrawPreview(const MenuBar& bar, const PreviewRequest& request) {
   const Geometry& g = request.model == CalculatorModel::Ti89 ? kTi89 : kTi92;
   Preview preview{CalculatorScreen(g.width, g.height), {}, 0, false, std::nullopt, {}};
-  Painter paint(preview.screen, g);
+  Painter paint(preview.screen);
   const int count = std::clamp<int>(bar.MenuCount, 0, kMaxMenus);
 
   if (g.mediumTitles)
