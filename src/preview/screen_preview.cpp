@@ -142,7 +142,9 @@ void InvertTab(Painter& paint, const Geometry& g, int left, int right) {
                     right - CornerInset(row, rightEdge) - 1);
 }
 
-void FKeyLabel(Painter& paint, const Geometry& g, int menu, int left, int right, bool hasPullDown) {
+// Whether the label fits the tab; where the calculator puts one that does not
+// is not known.
+bool FKeyLabel(Painter& paint, const Geometry& g, int menu, int left, int right, bool hasPullDown) {
   const int inside = right - left - 1;
   // Centred as if the triangle were always there, rounding up.
   const int offset =
@@ -150,10 +152,11 @@ void FKeyLabel(Painter& paint, const Geometry& g, int menu, int left, int right,
   const int x = left + 1 + offset;
   const char label[] = {'F', static_cast<char>('0' + menu)};
   const int after = paint.Small(std::string_view(label, 2), x, kLabelRow, right - 1);
-  if (!hasPullDown) return;
   // The triangle points down: rows of width, width - 2, ... pixels.
-  for (int row = 0; row * 2 < g.triangleWidth; ++row)
-    paint.Row(kLabelRow + 2 + row, after + 1 + row, after + g.triangleWidth - row);
+  if (hasPullDown)
+    for (int row = 0; row * 2 < g.triangleWidth; ++row)
+      paint.Row(kLabelRow + 2 + row, after + 1 + row, after + g.triangleWidth - row);
+  return inside >= g.labelWidth;
 }
 
 }  // namespace
@@ -208,6 +211,7 @@ Preview DrawPreview(const MenuBar& bar, const PreviewRequest& request) {
     preview.tabs.back().right = last;  // the leftover pixel
   preview.barCut = x > last;
 
+  bool narrowTab = false;
   for (const PreviewTab& tab : preview.tabs) {
     if (tab.left >= last) break;
     TabOutline(paint, g, tab.left, std::min(tab.right, last));
@@ -219,8 +223,11 @@ Preview DrawPreview(const MenuBar& bar, const PreviewRequest& request) {
     const MenuRecord& menu = bar.Menus(tab.menu);
     bool hasEntries = false;
     for (int e = 1; e <= kEntries; ++e) hasEntries = hasEntries || !menu.Item(e).empty();
-    FKeyLabel(paint, g, tab.menu, tab.left, tab.right, hasEntries);
+    narrowTab = !FKeyLabel(paint, g, tab.menu, tab.left, tab.right, hasEntries) || narrowTab;
   }
+  if (narrowTab)
+    preview.notes.push_back(
+        "A tab narrower than its F-key label: where the calculator puts the label is assumed.");
   if (preview.tabs.empty() || preview.tabs.back().right < last)
     TabOutline(paint, g, preview.tabs.empty() ? 0 : preview.tabs.back().right, last);
   if (preview.barCut) {
@@ -240,6 +247,9 @@ Preview DrawPreview(const MenuBar& bar, const PreviewRequest& request) {
   const bool opened = request.openMenu >= 1 && request.openMenu <= count;
   const auto entries = opened ? ShownEntries(bar.Menus(request.openMenu), request.form)
                               : std::vector<std::pair<int, std::string>>{};
+  if (opened && entries.empty())
+    preview.notes.push_back("Menu " + std::to_string(request.openMenu) +
+                            " has no entries: no pull-down opens.");
   if (!entries.empty()) {
     const PreviewTab& tab = preview.tabs[static_cast<std::size_t>(request.openMenu - 1)];
     if (tab.left < last) InvertTab(paint, g, tab.left, std::min(tab.right, last));

@@ -358,6 +358,19 @@ TEST(ScreenPreview, Ti92PlusAndVoyage200DrawOnTheirLargerScreen) {
   EXPECT_FALSE(HasNote(Draw(Bar({{"Zoom", {}}})), "approximate"));
 }
 
+TEST(ScreenPreview, GuessesAreNamed) {
+  const Preview narrow = Draw(Bar({{"A", {"x"}}, {"Tools", {}}}), 2);
+  EXPECT_TRUE(HasNote(narrow, "narrower than its F-key label"));
+  EXPECT_TRUE(HasNote(narrow, "Menu 2 has no entries"));
+  EXPECT_FALSE(narrow.pullDown);
+  EXPECT_TRUE(RowLight(narrow, 13, 7, 19));  // the empty menu's tab is not inverted
+  const Preview fits = Draw(Bar({{"Alg", {"x"}}, {"Tools", {}}}), 1);
+  EXPECT_FALSE(HasNote(fits, "narrower"));
+  EXPECT_FALSE(HasNote(fits, "has no entries"));
+  EXPECT_FALSE(HasNote(fits, "Tavlo"));
+  EXPECT_TRUE(HasNote(Draw(Bar({{"Alg", {"x"}}}), 1, 0, ProgramForm::Matrix), "Tavlo"));
+}
+
 TEST(ScreenPreview, MenuAtPixelFindsTheTabUnderAClick) {
   const Preview p = Draw(MeasuredPullDownBar());
   EXPECT_EQ(MenuAtPixel(p, 10, 8), 1);
