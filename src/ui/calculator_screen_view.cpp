@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/calculator_screen_view.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@ constexpr const char* kModelNames[] = {"TI-89", "TI-92 Plus", "Voyage 200"};
 constexpr int kScales[] = {2, 3, 4};
 constexpr const char* kModelKey = "preview/model";
 constexpr const char* kScaleKey = "preview/scale";
+constexpr const char* kShownKey = "preview/shown";
 
 }  // namespace
 
@@ -108,7 +110,16 @@ CalculatorScreenView::CalculatorScreenView(QWidget* parent) : QWidget(parent, Qt
     QSettings().setValue(kScaleKey, index);
     Redraw();
   });
-  Redraw();
+
+  toggleAction_ = new QAction("Calculator Screen", this);
+  toggleAction_->setObjectName("previewmenubar");
+  toggleAction_->setCheckable(true);
+  toggleAction_->setChecked(settings.value(kShownKey, false).toBool());
+  connect(toggleAction_, &QAction::toggled, this, [this](bool shown) {
+    QSettings().setValue(kShownKey, shown);
+    setVisible(shown);
+  });
+  setVisible(toggleAction_->isChecked());
 }
 
 void CalculatorScreenView::Show(const MenuBar& bar, ProgramForm form, int openMenu, int entry) {
@@ -116,7 +127,7 @@ void CalculatorScreenView::Show(const MenuBar& bar, ProgramForm form, int openMe
   request_.form = form;
   request_.openMenu = openMenu;
   request_.entry = entry;
-  Redraw();
+  if (isVisible()) Redraw();
 }
 
 CalculatorModel CalculatorScreenView::model() const {
@@ -137,9 +148,14 @@ void CalculatorScreenView::Redraw() {
   screen_->setToolTip(notes);
 }
 
+void CalculatorScreenView::showEvent(QShowEvent* event) {
+  Redraw();
+  QWidget::showEvent(event);
+}
+
 void CalculatorScreenView::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
-  emit closed();
+  toggleAction_->setChecked(false);
 }
 
 }  // namespace corvella

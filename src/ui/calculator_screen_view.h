@@ -7,16 +7,16 @@
 // It draws at the calculator's resolution, scaled by a whole factor on the
 // screen's pale background, for the model chosen in it; its caption and
 // tooltip name what the drawing can only guess. A click on a tab asks for
-// that menu. It takes plain data and keeps its model and scale in the
-// settings.
+// that menu. It takes plain data; its own checkable action shows and hides
+// it, and the settings keep whether it is shown, its model and its scale.
 
 #include <QWidget>
-#include <optional>
 
 #include "model/menu_bar.h"
 #include "model/program_builder.h"
 #include "preview/screen_preview.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 
@@ -28,23 +28,26 @@ class CalculatorScreenView : public QWidget {
  public:
   explicit CalculatorScreenView(QWidget* parent = nullptr);
 
-  // Draws the bar with menu `openMenu` open (0: none) and its entry place
-  // `entry` highlighted.
+  // The bar to draw, with menu `openMenu` open (0: none) and its entry place
+  // `entry` highlighted; drawn at once while the window is shown.
   void Show(const MenuBar& bar, ProgramForm form, int openMenu, int entry);
   CalculatorModel model() const;
   int scale() const;
+  // "Calculator Screen", ticked while the window is shown.
+  QAction* toggleAction() const { return toggleAction_; }
 
  signals:
   void menuClicked(int menu);
-  void closed();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   class Screen;
   void Redraw();
 
+  QAction* toggleAction_ = nullptr;
   QComboBox* modelBox_ = nullptr;
   QComboBox* scaleBox_ = nullptr;
   Screen* screen_ = nullptr;

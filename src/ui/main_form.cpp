@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QStatusBar>
 #include <utility>
 #include <vector>
@@ -39,7 +38,6 @@ namespace {
 
 // How long a confirmation stays in the status line.
 constexpr int kStatusMillis = 4000;
-constexpr const char* kPreviewShownKey = "preview/shown";
 
 // The platform's keys for a standard command, led by the key Linux desktops
 // use when the platform lacks it (Qt's offscreen platform has no Quit key
@@ -86,7 +84,6 @@ MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWid
 // on a half-destroyed window: the parts that watch the fields go first, and
 // every line from a control to the window is cut.
 MainForm::~MainForm() {
-  QObject::disconnect(qApp, nullptr, this, nullptr);
   delete editingPage_;
   delete programPanel_;
   delete editMenusPage_;
@@ -134,9 +131,7 @@ void MainForm::CreateActions() {
   importAction_ = AddCommand("importmenubar", "Import Program\u2026", &MainForm::ImportProgram);
   importClipboardAction_ =
       AddCommand("importclipboardmenubar", "Import from Clipboard", &MainForm::ImportFromClipboard);
-  previewAction_ =
-      AddCommand("previewmenubar", "Calculator Screen", &MainForm::ToggleScreenPreview);
-  previewAction_->setCheckable(true);
+  screenPreview_ = new CalculatorScreenView(this);
   copyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   aboutAction_ = AddCommand("aboutmenu", "about", &MainForm::ShowAbout);
   // Commands with a button only.
@@ -202,17 +197,9 @@ void MainForm::ConnectParts() {
   for (QWidget* text : centralWidget()->findChildren<QPlainTextEdit*>())
     text->installEventFilter(this);
   connect(editMenusPage_, &EditMenusPage::saved, this, &MainForm::ShowStatus);
-
-  screenPreview_ = new CalculatorScreenView(this);
   connect(screenPreview_, &CalculatorScreenView::menuClicked, this, &MainForm::OpenMenu);
-  connect(screenPreview_, &CalculatorScreenView::closed, this, [this] {
-    previewAction_->setChecked(false);
-    ToggleScreenPreview();
-  });
-  // Entering another entry moves the highlight.
-  connect(qApp, &QApplication::focusChanged, this, [this] { ShowScreenPreview(); });
-  previewAction_->setChecked(QSettings().value(kPreviewShownKey, false).toBool());
-  screenPreview_->setVisible(previewAction_->isChecked());
+  // Entering another entry moves the highlight; the page goes first at teardown.
+  connect(qApp, &QApplication::focusChanged, editingPage_, [this] { ShowScreenPreview(); });
 }
 
 void MainForm::Run(Command command) {
@@ -294,16 +281,9 @@ void MainForm::NewMenuBar() {
   BackToMenuOne();
 }
 
-void MainForm::ToggleScreenPreview() {
-  QSettings().setValue(kPreviewShownKey, previewAction_->isChecked());
-  screenPreview_->setVisible(previewAction_->isChecked());
-  ShowScreenPreview();
-}
-
 void MainForm::ShowScreenPreview() {
-  if (screenPreview_ && screenPreview_->isVisible())
-    screenPreview_->Show(editingPage_->WithFieldsStored(), programPanel_->SelectedForm(),
-                         document_.CurrentMenu, document_.CurrentItem);
+  screenPreview_->Show(editingPage_->WithFieldsStored(), programPanel_->SelectedForm(),
+                       document_.CurrentMenu, document_.CurrentItem);
 }
 
 void MainForm::OpenMenu(int menu) {

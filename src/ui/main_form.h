@@ -143,7 +143,6 @@ class MainForm : public QMainWindow {
   void ShowCommands();
   void ShowCustom();
   void OpenEditMenus();
-  void ToggleScreenPreview();
   // Shows the bar, the menu and the entry being edited on the screen preview.
   void ShowScreenPreview();
   // The menu whose tab was clicked on the screen preview, in the editor.
@@ -244,7 +243,6 @@ class MainForm : public QMainWindow {
   QAction* mathAction_ = nullptr;
   QAction* commandsAction_ = nullptr;
   QAction* customAction_ = nullptr;
-  QAction* previewAction_ = nullptr;
 };
 
 }  // namespace corvella

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/twips.h"
+#include "ui/calculator_screen_view.h"
 #include "ui/control_table.h"
 #include "ui/edit_menus_page.h"
 #include "ui/editing_page.h"
@@ -141,7 +142,7 @@ void MainForm::BuildMenus() {
   // A null entry stands for a separator.
   addMenu("CalculatorMenubar", "Calculator",
           {copyAction_, exportAction_, nullptr, importAction_, importClipboardAction_, nullptr,
-           previewAction_});
+           screenPreview_->toggleAction()});
   addMenu("helpmenubar", "Help", {aboutAction_});
 
   // The client area is 9210 x 6405 twips; the menu bar comes on top of it and
