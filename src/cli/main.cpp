@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (arg == "--version") {
-      std::cout << "corvella-build " << corvella::kVersion << "\n";
+      std::cout << "corvella-build " << corvella::kVersionText << "\n";
       return 0;
     }
     // An option with a value, as "--opt VALUE" or "--opt=VALUE".
@@ -225,7 +225,7 @@ int main(int argc, char** argv) {
   corvella::MenuBar bar;
   bar.NewMenuBar();
   corvella::ReadMenuBar(*bytes, bar);
-  bar.CurrentMenu = 1;
+  bar.GoToMenu(1);
   bar.ShowPage();
 
   if (options.preview) return WritePreview(bar, options);

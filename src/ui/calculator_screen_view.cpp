@@ -122,11 +122,11 @@ CalculatorScreenView::CalculatorScreenView(QWidget* parent) : QWidget(parent, Qt
   setVisible(toggleAction_->isChecked());
 }
 
-void CalculatorScreenView::Show(const MenuBar& bar, ProgramForm form, int openMenu, int entry) {
+void CalculatorScreenView::Show(const MenuBar& bar, ProgramForm form) {
   bar_ = bar;
   request_.form = form;
-  request_.openMenu = openMenu;
-  request_.entry = entry;
+  request_.openMenu = bar.CurrentMenu;
+  request_.entry = bar.CurrentItem;
   if (isVisible()) Redraw();
 }
 

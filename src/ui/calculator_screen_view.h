@@ -28,9 +28,9 @@ class CalculatorScreenView : public QWidget {
  public:
   explicit CalculatorScreenView(QWidget* parent = nullptr);
 
-  // The bar to draw, with menu `openMenu` open (0: none) and its entry place
-  // `entry` highlighted; drawn at once while the window is shown.
-  void Show(const MenuBar& bar, ProgramForm form, int openMenu, int entry);
+  // The bar to draw as the program of this form sets it up, its current menu
+  // open with its current entry highlighted; drawn at once while shown.
+  void Show(const MenuBar& bar, ProgramForm form);
   CalculatorModel model() const;
   int scale() const;
   // "Calculator Screen", ticked while the window is shown.

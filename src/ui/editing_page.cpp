@@ -158,12 +158,13 @@ void EditingPage::EntryEntered(int k) {
     return;
   }
   HintForField(entryFields_(k));
-  document_.CurrentItem = static_cast<std::int16_t>(k);
+  document_.GoToEntry(k);
   entryNumber_->setText(QString::number(k));
   PageFromFields();
   document_.ShowDescriptions(k);
   FieldsFromPage();
   RecolourEntries();
+  emit moved();
 }
 
 void EditingPage::DescriptionEntered(QLineEdit* field) {
@@ -227,6 +228,18 @@ MenuBar EditingPage::WithFieldsStored() const {
   if (HasMenuName()) bar.StorePage();
   bar.StoreDescriptions();
   return bar;
+}
+
+void EditingPage::OpenMenu(int m) {
+  const MenuBar before = document_;
+  const bool described = StoreDescriptions();
+  const bool stored = (HasMenuName() && StorePage()) || described;
+  document_.GoToMenu(m);
+  ShowCurrentMenu();
+  if (stored)
+    emit changed(before);
+  else
+    emit moved();
 }
 
 bool EditingPage::StorePage() {

@@ -41,6 +41,9 @@ class EditingPage : public QObject {
   // Shows the document's current menu: its texts, its number, and the current
   // entry's number, descriptions and red colour.
   void ShowCurrentMenu();
+  // Shows menu m, asked for from outside the page: the fields are stored
+  // first, as leaving them stores them.
+  void OpenMenu(int m);
   // Gives the menu name the focus, as when the window opens.
   void FocusMenuName();
   // After the document changed under the page (undo, redo), the focus moves
@@ -70,6 +73,8 @@ class EditingPage : public QObject {
   void changed(const corvella::MenuBar& before);
   // A field's text was typed or pasted into.
   void typed();
+  // Another entry became the current one.
+  void moved();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
