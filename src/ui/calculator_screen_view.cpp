@@ -111,7 +111,7 @@ CalculatorScreenView::CalculatorScreenView(QWidget* parent) : QWidget(parent, Qt
     Redraw();
   });
 
-  toggleAction_ = new QAction("Calculator Screen", this);
+  toggleAction_ = new QAction("Calculator &Screen", this);
   toggleAction_->setObjectName("previewmenubar");
   toggleAction_->setCheckable(true);
   toggleAction_->setChecked(settings.value(kShownKey, false).toBool());

@@ -33,7 +33,7 @@ class CalculatorScreenView : public QWidget {
   void Show(const MenuBar& bar, ProgramForm form);
   CalculatorModel model() const;
   int scale() const;
-  // "Calculator Screen", ticked while the window is shown.
+  // "Calculator Screen" (Alt+S in its menu), ticked while the window is shown.
   QAction* toggleAction() const { return toggleAction_; }
 
  signals:
