@@ -87,10 +87,18 @@ CalculatorScreenView::CalculatorScreenView(QWidget* parent) : QWidget(parent, Qt
   notes_->setObjectName("PreviewNotes");
   notes_->setWordWrap(true);
 
+  // Screen readers name the choices by their labels.
+  auto* modelLabel = new QLabel("&Calculator:", this);
+  modelLabel->setBuddy(modelBox_);
+  auto* scaleLabel = new QLabel("&Zoom:", this);
+  scaleLabel->setBuddy(scaleBox_);
+  modelBox_->setAccessibleName("Calculator");
+  scaleBox_->setAccessibleName("Zoom");
+  screen_->setAccessibleName("Calculator screen");
   auto* choices = new QHBoxLayout;
-  choices->addWidget(new QLabel("Calculator:", this));
+  choices->addWidget(modelLabel);
   choices->addWidget(modelBox_);
-  choices->addWidget(new QLabel("Zoom:", this));
+  choices->addWidget(scaleLabel);
   choices->addWidget(scaleBox_);
   choices->addStretch();
   auto* layout = new QVBoxLayout(this);
