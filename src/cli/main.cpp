@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // corvella-build: loads a menu bar file as the program's Load does and writes
 // the program text of one form to standard output, as raw bytes, exports it as
-// a calculator program file or sends that file to a calculator; or imports a
-// calculator program back into a menu bar file.
+// a calculator program file, sends that file to a calculator or draws the
+// calculator's screen showing it; or imports a calculator program back into a
+// menu bar file.
 
 #include <cstdio>
 #include <filesystem>
@@ -14,11 +15,13 @@
 #include "calculator/calculator_names.h"
 #include "calculator/program_file.h"
 #include "calculator/program_import.h"
+#include "cli/preview_png.h"
 #include "link/calculator_link.h"
 #include "link/send_program.h"
 #include "link/tilp_link.h"
 #include "model/program_builder.h"
 #include "model/quoted_texts.h"
+#include "preview/screen_preview.h"
 #include "storage/file_io.h"
 #include "storage/menu_bar_file.h"
 #include "version.h"
@@ -57,11 +60,20 @@ constexpr const char* kUsage =
     "                  (the TiEmu emulator's virtual cable)\n"
     "  --port N        the cable's port, 1 to 4 (with --send); default 1, and 2\n"
     "                  for tiemu\n"
-    "  --model MODEL   the calculator (with --send): ti89 (the default; over\n"
-    "                  directlink, the TI-89 Titanium), ti92p or v200\n"
+    "  --model MODEL   the calculator (with --send or --preview): ti89 (the\n"
+    "                  default; 160 x 100; over directlink, the TI-89 Titanium),\n"
+    "                  ti92p or v200 (240 x 128)\n"
     "  --replace       replace a program of the same name and folder already on\n"
     "                  the calculator (with --send); without it such a send is\n"
     "                  refused and the calculator's program is kept\n"
+    "  --preview OUT.png\n"
+    "                  draw the calculator's screen with the menu bar as the\n"
+    "                  program of the chosen form sets it up, one image pixel\n"
+    "                  per calculator pixel, and write it as a PNG image;\n"
+    "                  what the drawing can only guess is named on standard\n"
+    "                  error, as notes\n"
+    "  --menu N        open the pull-down of menu N (with --preview), its first\n"
+    "                  entry highlighted\n"
     "  --import PROGRAM\n"
     "                  read a menu bar back from a calculator program in any of\n"
     "                  the three forms: a program file (.89p, .9xp, .v2p) in\n"
@@ -117,6 +129,8 @@ struct Options {
   std::optional<std::string> cable;
   std::optional<std::string> port;
   std::optional<std::string> model;
+  std::optional<std::string> preview;
+  std::optional<std::string> menu;
 };
 
 // The program name given with --name, or the one taken from the file name.
@@ -130,6 +144,29 @@ std::optional<std::string> ProgramName(const Options& options, const std::string
     return std::nullopt;
   }
   return fromFile.name;
+}
+
+// The screen showing the loaded bar, written as a PNG image.
+int WritePreview(const corvella::MenuBar& bar, const Options& options) {
+  corvella::PreviewRequest request;
+  request.form = options.form;
+  request.model = corvella::CalculatorModel::Ti89;
+  if (options.model) request.model = *corvella::CalculatorModelOfOption(*options.model);
+  if (options.menu) {
+    request.openMenu = std::stoi(*options.menu);
+    if (request.openMenu > bar.MenuCount)
+      return Refuse("there is no menu " + *options.menu + ": the bar has " +
+                    std::to_string(bar.MenuCount) + " menu(s)");
+  }
+  const corvella::Preview preview = corvella::DrawPreview(bar, request);
+  for (const std::string& note : preview.notes)
+    std::cerr << "corvella-build: note: " << note << "\n";
+  const std::optional<std::string> png = corvella::PngOfScreen(preview.screen);
+  if (!png) return Refuse("cannot encode the PNG image");
+  const std::filesystem::path out(*options.preview);
+  const corvella::Result written = corvella::WriteFileReplacing(
+      out.has_parent_path() ? out.parent_path() : ".", out.filename().string(), *png);
+  return written.ok() ? 0 : Refuse(written.error);
 }
 
 int Send(const Options& options, const corvella::MenuBar& bar, const std::string& fileName) {
@@ -197,6 +234,8 @@ int main(int argc, char** argv) {
     if (option == "--cable") valueOf = &options.cable;
     if (option == "--port") valueOf = &options.port;
     if (option == "--model") valueOf = &options.model;
+    if (option == "--preview") valueOf = &options.preview;
+    if (option == "--menu") valueOf = &options.menu;
     if (valueOf) {
       if (arg == option) {
         if (i + 1 >= argc) return UsageError(option + " needs a value");
@@ -222,7 +261,8 @@ int main(int argc, char** argv) {
     if (!options.importFile) return UsageError("--save goes with --import");
     if (!options.save) return UsageError("--import needs --save OUT.dat");
     if (options.file || formGiven || options.exportFile || options.name || options.folder ||
-        options.send || options.replace || options.cable || options.port || options.model)
+        options.send || options.replace || options.cable || options.port || options.model ||
+        options.preview || options.menu)
       return UsageError("--import takes only --save");
     return Import(options);
   }
@@ -230,8 +270,16 @@ int main(int argc, char** argv) {
   if (options.send && options.exportFile) return UsageError("--send and --export go apart");
   if (!options.exportFile && !options.send && (options.name || options.folder))
     return UsageError("--name and --folder go with --export or --send");
-  if (!options.send && (options.replace || options.cable || options.port || options.model))
-    return UsageError("--cable, --port, --model and --replace go with --send");
+  if (!options.send && (options.replace || options.cable || options.port))
+    return UsageError("--cable, --port and --replace go with --send");
+  if (!options.send && !options.preview && options.model)
+    return UsageError("--model goes with --send or --preview");
+  if (!options.preview && options.menu) return UsageError("--menu goes with --preview");
+  if (options.preview && (options.exportFile || options.send))
+    return UsageError("--preview goes apart from --export and --send");
+  if (options.menu && (options.menu->size() != 1 || (*options.menu)[0] < '1' ||
+                       (*options.menu)[0] > '0' + corvella::kMaxMenus))
+    return UsageError("--menu takes a menu number from 1 to 8");
   if (options.cable && !corvella::LinkCableOfOption(*options.cable))
     return UsageError("unknown cable \"" + *options.cable + "\"");
   if (options.model && !corvella::CalculatorModelOfOption(*options.model))
@@ -260,6 +308,7 @@ int main(int argc, char** argv) {
   bar.ShowPage();
 
   if (options.send) return Send(options, bar, fileName);
+  if (options.preview) return WritePreview(bar, options);
   const std::string text = corvella::BuildProgram(bar, options.form);
   if (!options.exportFile) {
     std::fwrite(text.data(), 1, text.size(), stdout);

@@ -165,6 +165,7 @@ void MainForm::ConnectParts() {
   // Typing marks the title at once; leaving the field stores what it marks.
   connect(editingPage_, &EditingPage::typed, this, [this] {
     setWindowModified(session_.HasUnsavedChanges(editingPage_->WithFieldsStored()));
+    emit sessionChanged();
   });
   connect(editingPage_, &EditingPage::moved, this, &MainForm::ShowSessionState);
   connect(editMenusPage_, &EditMenusPage::moved, this, &MainForm::ShowSessionState);
@@ -197,6 +198,9 @@ void MainForm::ConnectParts() {
     TellTooLong(editingPage_->entryFields()(k), QStringLiteral("A title"), tell);
   for (int n = 1; n <= kDescriptions; ++n)
     TellTooLong(editingPage_->descriptionFields()(n), QStringLiteral("A description"), tell);
+  connect(this, &MainForm::sessionChanged, screenPreview_,
+          [this] { screenPreview_->Show(editingPage_->WithFieldsStored(), SelectedForm()); });
+  connect(screenPreview_, &CalculatorScreenView::menuClicked, editingPage_, &EditingPage::OpenMenu);
 }
 
 void MainForm::Run(Command command) {

@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "session/session.h"
 #include "ui/calculator_files.h"
+#include "ui/calculator_screen_view.h"
 
 class QAction;
 class QCloseEvent;
@@ -59,8 +60,8 @@ class MainForm : public QMainWindow {
   void SetCalculatorLink(CalculatorLink* link) { calculatorFiles_.SetLink(link); }
 
  signals:
-  // Announced after anything a view may follow changed: the bar, the current
-  // menu or entry, the program form, the open file or the File Name.
+  // Announced after anything a view may follow changed: the bar (also as typed),
+  // the current menu or entry, the program form, the open file or the File Name.
   void sessionChanged();
 
  protected:
@@ -156,6 +157,7 @@ class MainForm : public QMainWindow {
   PaletteWindows* palettes_ = nullptr;
   CustomPane* customPane_ = nullptr;
   MathPane* mathPane_ = nullptr;
+  CalculatorScreenView* screenPreview_ = new CalculatorScreenView(this);
 
   // The window's own controls; main_form_layout.cpp names each beside it.
   QPushButton* previousMenuButton_ = nullptr;

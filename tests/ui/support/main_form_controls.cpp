@@ -95,6 +95,7 @@ MainFormControls::MainFormControls(MainForm& form) {
   sendmenubar = Child<QAction>(&form, "sendmenubar");
   importmenubar = Child<QAction>(&form, "importmenubar");
   importclipboardmenubar = Child<QAction>(&form, "importclipboardmenubar");
+  previewmenubar = Child<QAction>(&form, "previewmenubar");
   helpmenubar = Child<QMenu>(&form, "helpmenubar");
   aboutmenu = Child<QAction>(&form, "aboutmenu");
 }

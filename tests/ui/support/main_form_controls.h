@@ -101,6 +101,7 @@ struct MainFormControls {
   QAction* sendmenubar;             // "Send to Calculator…"
   QAction* importmenubar;           // "Import Program…"
   QAction* importclipboardmenubar;  // "Import from Clipboard"
+  QAction* previewmenubar;          // "Calculator Screen"
   QMenu* helpmenubar;
   QAction* aboutmenu;
 };
