@@ -93,12 +93,12 @@ struct Options {
 int Import(const Options& options) {
   const corvella::ImportedProgram imported = corvella::ImportFromFile(*options.importFile);
   if (!imported.ok())
-    return Refuse("cannot import \"" + *options.importFile + "\": " + imported.error);
+    return Refuse("cannot import \"" + *options.importFile + "\": " + imported.error());
   const std::filesystem::path out(*options.save);
   const corvella::Result saved = corvella::WriteFileReplacing(
       out.has_parent_path() ? out.parent_path() : ".", out.filename().string(),
-      corvella::MenuBarFileText(imported.bar));
-  return saved.ok() ? 0 : Refuse(saved.error);
+      corvella::MenuBarFileText(imported->bar));
+  return saved.ok() ? 0 : Refuse(saved.error());
 }
 
 }  // namespace
@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
   }
 
   if (corvella::Result quotes = corvella::CheckQuotesForExport(bar, options.form); !quotes.ok())
-    return Refuse(quotes.error);
+    return Refuse(quotes.error());
   std::string name;
   if (options.name) {
     name = *options.name;
@@ -197,10 +197,10 @@ int main(int argc, char** argv) {
     const corvella::CalculatorName fromFile =
         corvella::CheckCalculatorName(corvella::BaseName(fileName), "program name");
     if (!fromFile.ok())
-      return Refuse(fromFile.error + " It was taken from the file name; give one with --name.");
-    name = fromFile.name;
+      return Refuse(fromFile.error() + " It was taken from the file name; give one with --name.");
+    name = *fromFile;
   }
   const corvella::Result exported = corvella::ExportProgramFile(
       *options.exportFile, text, name, options.folder.value_or(corvella::kDefaultFolder));
-  return exported.ok() ? 0 : Refuse(exported.error);
+  return exported.ok() ? 0 : Refuse(exported.error());
 }

@@ -453,7 +453,7 @@ bool MainForm::SaveBar() {
   session_.RecordEdit(before);
   const Result saved = session_.Save(name);
   if (!saved.ok()) {
-    platform_.ShowMessage(saved.error);
+    platform_.ShowMessage(saved.error());
     // Without a name the user is shown where to type one.
     if (name.empty()) fileNameField_->setFocus(Qt::OtherFocusReason);
     return false;
@@ -496,7 +496,7 @@ void MainForm::TakeImported(const std::optional<ImportedBar>& imported) {
   if (!imported) return;
   session_.TakeImported(imported->program, imported->fileNameText);
   ShowEmptyBar();
-  programPanel_->SelectForm(imported->program.form);
+  programPanel_->SelectForm(imported->program->form);
   BuildProgram();
   ShowStatus(imported->status);
 }
