@@ -1,20 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // corvella-build: loads a menu bar file as the program's Load does and writes
-// the program text of one form to standard output, as raw bytes, or exports it
-// as a calculator program file; or imports a calculator program back into a
+// the program text of one form to standard output, as raw bytes, exports it as
+// a calculator program file, sends that file to a calculator or draws the
+// calculator's screen showing it; or imports a calculator program back into a
 // menu bar file.
 
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "calculator/calculator_names.h"
 #include "calculator/program_file.h"
 #include "calculator/program_import.h"
+#include "cli/preview_png.h"
+#include "link/calculator_link.h"
+#include "link/send_program.h"
+#include "link/tilp_link.h"
 #include "model/program_builder.h"
 #include "model/quoted_texts.h"
+#include "preview/screen_preview.h"
 #include "storage/file_io.h"
 #include "storage/menu_bar_file.h"
 #include "version.h"
@@ -23,6 +30,10 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: corvella-build [--form matrix|std|eqw] [--export FILE.89p|FILE.9xp|FILE.v2p]\n"
+    "                      [--name NAME] [--folder FOLDER] FILE.dat\n"
+    "       corvella-build [--form matrix|std|eqw] --send\n"
+    "                      [--cable silverlink|directlink|blacklink|graylink|tiemu]\n"
+    "                      [--port N] [--model ti89|ti92p|v200] [--replace]\n"
     "                      [--name NAME] [--folder FOLDER] FILE.dat\n"
     "       corvella-build --import PROGRAM --save OUT.dat\n"
     "\n"
@@ -41,7 +52,28 @@ constexpr const char* kUsage =
     "                  of a calculator command; upper case becomes lower case.\n"
     "                  Default: the name of FILE.dat before its first dot.\n"
     "  --folder FOLDER the calculator folder the program goes to, named by the\n"
-    "                  same rules (with --export); default: main\n"
+    "                  same rules (with --export or --send); default: main\n"
+    "  --send          send the program file --export would write straight to a\n"
+    "                  calculator, through TiLP's link libraries\n"
+    "  --cable CABLE   the link cable (with --send): silverlink (the default) or\n"
+    "                  directlink (USB), blacklink or graylink (serial), tiemu\n"
+    "                  (the TiEmu emulator's virtual cable)\n"
+    "  --port N        the cable's port, 1 to 4 (with --send); default 1, and 2\n"
+    "                  for tiemu\n"
+    "  --model MODEL   the calculator (with --send or --preview): ti89 (the\n"
+    "                  default; 160 x 100; over directlink, the TI-89 Titanium),\n"
+    "                  ti92p or v200 (240 x 128)\n"
+    "  --replace       replace a program of the same name and folder already on\n"
+    "                  the calculator (with --send); without it such a send is\n"
+    "                  refused and the calculator's program is kept\n"
+    "  --preview OUT.png\n"
+    "                  draw the calculator's screen with the menu bar as the\n"
+    "                  program of the chosen form sets it up, one image pixel\n"
+    "                  per calculator pixel, and write it as a PNG image;\n"
+    "                  what the drawing can only guess is named on standard\n"
+    "                  error, as notes\n"
+    "  --menu N        open the pull-down of menu N (with --preview), its first\n"
+    "                  entry highlighted\n"
     "  --import PROGRAM\n"
     "                  read a menu bar back from a calculator program in any of\n"
     "                  the three forms: a program file (.89p, .9xp, .v2p) in\n"
@@ -58,8 +90,12 @@ constexpr const char* kUsage =
     "character the calculator does not have, or when it is too long for the\n"
     "calculator. An import is refused when the program is not a menu bar of one\n"
     "of the three forms, is tokenized (it has run on the calculator), or the file\n"
-    "holds several variables or no program. Every refusal or failure exits with\n"
-    "a non-zero status and a message on standard error, and writes no file.\n";
+    "holds several variables or no program. A send makes the export's checks\n"
+    "before it uses the cable, so a refused program changes nothing on the\n"
+    "calculator; it then fails when no cable or calculator answers, when the\n"
+    "calculator refuses a packet, or when the link breaks. Every refusal or\n"
+    "failure exits with a non-zero status and a message on standard error, and\n"
+    "writes no file.\n";
 
 std::optional<corvella::ProgramForm> ParseForm(const std::string& name) {
   if (name == "matrix") return corvella::ProgramForm::Matrix;
@@ -88,7 +124,72 @@ struct Options {
   std::optional<std::string> folder;
   std::optional<std::string> importFile;
   std::optional<std::string> save;
+  bool send = false;
+  bool replace = false;
+  std::optional<std::string> cable;
+  std::optional<std::string> port;
+  std::optional<std::string> model;
+  std::optional<std::string> preview;
+  std::optional<std::string> menu;
 };
+
+// The program name given with --name, or the one taken from the file name.
+std::optional<std::string> ProgramName(const Options& options, const std::string& fileName,
+                                       std::string& error) {
+  if (options.name) return *options.name;
+  const corvella::CalculatorName fromFile =
+      corvella::CheckCalculatorName(corvella::BaseName(fileName), "program name");
+  if (!fromFile.ok()) {
+    error = fromFile.error() + " It was taken from the file name; give one with --name.";
+    return std::nullopt;
+  }
+  return *fromFile;
+}
+
+// The screen showing the loaded bar, written as a PNG image.
+int WritePreview(const corvella::MenuBar& bar, const Options& options) {
+  corvella::PreviewRequest request;
+  request.form = options.form;
+  request.model = corvella::CalculatorModel::Ti89;
+  if (options.model) request.model = *corvella::CalculatorModelOfOption(*options.model);
+  if (options.menu) {
+    request.openMenu = std::stoi(*options.menu);
+    if (request.openMenu > bar.MenuCount)
+      return Refuse("there is no menu " + *options.menu + ": the bar has " +
+                    std::to_string(bar.MenuCount) + " menu(s)");
+  }
+  const corvella::Preview preview = corvella::DrawPreview(bar, request);
+  for (const std::string& note : preview.notes)
+    std::cerr << "corvella-build: note: " << note << "\n";
+  const std::optional<std::string> png = corvella::PngOfScreen(preview.screen);
+  if (!png) return Refuse("cannot encode the PNG image");
+  const std::filesystem::path out(*options.preview);
+  const corvella::Result written = corvella::WriteFileReplacing(
+      out.has_parent_path() ? out.parent_path() : ".", out.filename().string(), *png);
+  return written.ok() ? 0 : Refuse(written.error());
+}
+
+int Send(const Options& options, const corvella::MenuBar& bar, const std::string& fileName) {
+  corvella::SendRequest request;
+  std::string error;
+  const std::optional<std::string> name = ProgramName(options, fileName, error);
+  if (!name) return Refuse(error);
+  request.name = *name;
+  request.folder = options.folder.value_or(corvella::kDefaultFolder);
+  request.settings.cable = *corvella::LinkCableOfOption(options.cable.value_or("silverlink"));
+  request.settings.port =
+      options.port ? std::stoi(*options.port) : corvella::DefaultLinkPort(request.settings.cable);
+  request.settings.model = *corvella::CalculatorModelOfOption(options.model.value_or("ti89"));
+  const std::unique_ptr<corvella::CalculatorLink> link = corvella::MakeTilpLink();
+  const corvella::SendOutcome outcome = corvella::SendProgramToCalculator(
+      *link, bar, options.form, corvella::BuildProgram(bar, options.form), request,
+      [&](const std::string&) { return options.replace; });
+  if (outcome.kind == corvella::SendOutcome::Kind::Kept)
+    return Refuse(outcome.message + " Give --replace to replace it.");
+  if (!outcome.ok()) return Refuse(outcome.message);
+  std::cout << outcome.message << "\n";
+  return 0;
+}
 
 int Import(const Options& options) {
   const corvella::ImportedProgram imported = corvella::ImportFromFile(*options.importFile);
@@ -116,6 +217,10 @@ int main(int argc, char** argv) {
       std::cout << "corvella-build " << corvella::kVersionText << "\n";
       return 0;
     }
+    if (arg == "--send" || arg == "--replace") {
+      (arg == "--send" ? options.send : options.replace) = true;
+      continue;
+    }
     // An option with a value, as "--opt VALUE" or "--opt=VALUE".
     std::optional<std::string>* valueOf = nullptr;
     std::optional<std::string> form;
@@ -126,6 +231,11 @@ int main(int argc, char** argv) {
     if (option == "--folder") valueOf = &options.folder;
     if (option == "--import") valueOf = &options.importFile;
     if (option == "--save") valueOf = &options.save;
+    if (option == "--cable") valueOf = &options.cable;
+    if (option == "--port") valueOf = &options.port;
+    if (option == "--model") valueOf = &options.model;
+    if (option == "--preview") valueOf = &options.preview;
+    if (option == "--menu") valueOf = &options.menu;
     if (valueOf) {
       if (arg == option) {
         if (i + 1 >= argc) return UsageError(option + " needs a value");
@@ -150,13 +260,33 @@ int main(int argc, char** argv) {
   if (options.importFile || options.save) {
     if (!options.importFile) return UsageError("--save goes with --import");
     if (!options.save) return UsageError("--import needs --save OUT.dat");
-    if (options.file || formGiven || options.exportFile || options.name || options.folder)
+    if (options.file || formGiven || options.exportFile || options.name || options.folder ||
+        options.send || options.replace || options.cable || options.port || options.model ||
+        options.preview || options.menu)
       return UsageError("--import takes only --save");
     return Import(options);
   }
   if (!options.file) return UsageError("no file given");
-  if (!options.exportFile && (options.name || options.folder))
-    return UsageError("--name and --folder go with --export");
+  if (options.send && options.exportFile) return UsageError("--send and --export go apart");
+  if (!options.exportFile && !options.send && (options.name || options.folder))
+    return UsageError("--name and --folder go with --export or --send");
+  if (!options.send && (options.replace || options.cable || options.port))
+    return UsageError("--cable, --port and --replace go with --send");
+  if (!options.send && !options.preview && options.model)
+    return UsageError("--model goes with --send or --preview");
+  if (!options.preview && options.menu) return UsageError("--menu goes with --preview");
+  if (options.preview && (options.exportFile || options.send))
+    return UsageError("--preview goes apart from --export and --send");
+  if (options.menu && (options.menu->size() != 1 || (*options.menu)[0] < '1' ||
+                       (*options.menu)[0] > '0' + corvella::kMaxMenus))
+    return UsageError("--menu takes a menu number from 1 to 8");
+  if (options.cable && !corvella::LinkCableOfOption(*options.cable))
+    return UsageError("unknown cable \"" + *options.cable + "\"");
+  if (options.model && !corvella::CalculatorModelOfOption(*options.model))
+    return UsageError("unknown calculator \"" + *options.model + "\"");
+  if (options.port && (options.port->size() != 1 || (*options.port)[0] < '1' ||
+                       (*options.port)[0] > '0' + corvella::kMaxLinkPort))
+    return UsageError("the port must be 1 to 4, not \"" + *options.port + "\"");
 
   if (options.exportFile) {
     const std::string why = corvella::CheckProgramFileName(
@@ -177,6 +307,8 @@ int main(int argc, char** argv) {
   bar.GoToMenu(1);
   bar.ShowPage();
 
+  if (options.send) return Send(options, bar, fileName);
+  if (options.preview) return WritePreview(bar, options);
   const std::string text = corvella::BuildProgram(bar, options.form);
   if (!options.exportFile) {
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -190,17 +322,10 @@ int main(int argc, char** argv) {
 
   if (corvella::Result quotes = corvella::CheckQuotesForExport(bar, options.form); !quotes.ok())
     return Refuse(quotes.error());
-  std::string name;
-  if (options.name) {
-    name = *options.name;
-  } else {
-    const corvella::CalculatorName fromFile =
-        corvella::CheckCalculatorName(corvella::BaseName(fileName), "program name");
-    if (!fromFile.ok())
-      return Refuse(fromFile.error() + " It was taken from the file name; give one with --name.");
-    name = *fromFile;
-  }
+  std::string error;
+  const std::optional<std::string> name = ProgramName(options, fileName, error);
+  if (!name) return Refuse(error);
   const corvella::Result exported = corvella::ExportProgramFile(
-      *options.exportFile, text, name, options.folder.value_or(corvella::kDefaultFolder));
+      *options.exportFile, text, *name, options.folder.value_or(corvella::kDefaultFolder));
   return exported.ok() ? 0 : Refuse(exported.error());
 }

@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "session/session.h"
 #include "ui/calculator_files.h"
+#include "ui/calculator_screen_view.h"
 
 class QAction;
 class QCloseEvent;
@@ -33,6 +34,7 @@ class CustomPane;
 class EditMenusPage;
 class EditingPage;
 class LoadPanel;
+class MathPane;
 class PaletteWindows;
 class ProgramPanel;
 class ControlTable;
@@ -55,10 +57,11 @@ class MainForm : public QMainWindow {
   // Hides every right-hand panel, the Edit Menus page and the palette hint,
   // then shows the given panel. The Load panel is left as it is.
   void ShowPanel(QWidget* panel);
+  void SetCalculatorLink(CalculatorLink* link) { calculatorFiles_.SetLink(link); }
 
  signals:
-  // Announced after anything a view may follow changed: the bar, the current
-  // menu or entry, the program form, the open file or the File Name.
+  // Announced after anything a view may follow changed: the bar (also as typed),
+  // the current menu or entry, the program form, the open file or the File Name.
   void sessionChanged();
 
  protected:
@@ -132,9 +135,13 @@ class MainForm : public QMainWindow {
   void SaveCommand() { SaveBar(); }
   void ShowLoadPanel();
   void LoadPickedFile();
+  // Bars in any folder, through the desktop's file dialogs.
+  void OpenBar();
+  void SaveBarAs();
   void ExportProgram();
   void ImportProgram();
   void ImportFromClipboard();
+  void SendToCalculator();
   // Makes the imported bar the session's, in the form it was read in.
   void TakeImported(const std::optional<ImportedBar>& imported);
 
@@ -149,6 +156,8 @@ class MainForm : public QMainWindow {
   EditMenusPage* editMenusPage_ = nullptr;
   PaletteWindows* palettes_ = nullptr;
   CustomPane* customPane_ = nullptr;
+  MathPane* mathPane_ = nullptr;
+  CalculatorScreenView* screenPreview_ = new CalculatorScreenView(this);
 
   // The window's own controls; main_form_layout.cpp names each beside it.
   QPushButton* previousMenuButton_ = nullptr;
@@ -183,6 +192,8 @@ class MainForm : public QMainWindow {
   // commands of the palette and description buttons have actions of their own.
   QAction* saveAction_ = nullptr;
   QAction* loadAction_ = nullptr;
+  QAction* openAction_ = nullptr;
+  QAction* saveAsAction_ = nullptr;
   QAction* exitAction_ = nullptr;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
@@ -194,6 +205,7 @@ class MainForm : public QMainWindow {
   QAction* exportAction_ = nullptr;
   QAction* importAction_ = nullptr;
   QAction* importClipboardAction_ = nullptr;
+  QAction* sendAction_ = nullptr;
   QAction* aboutAction_ = nullptr;
 };
 

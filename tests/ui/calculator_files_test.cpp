@@ -338,6 +338,13 @@ void CalculatorFilesTest::exportDialogRefusesNamesAndStaysOpen_data() {
   QTest::newRow("folder with a blank") << "alg"
                                        << "my f"
                                        << "The folder name \"my f\"";
+  // Too long: refused whole with a message, not cut to another name.
+  QTest::newRow("name of 9 characters") << "algebra12"
+                                        << "main"
+                                        << "is too long";
+  QTest::newRow("folder of 9 characters") << "alg"
+                                          << "folder123"
+                                          << "is too long";
 }
 
 // A refused name is named in the dialog, which stays open with what was

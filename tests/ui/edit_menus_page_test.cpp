@@ -296,8 +296,8 @@ void EditMenusPageTest::openingStoresTheFieldBeingEdited() {
   QCOMPARE(test::FocusName(), QString("MoveMenu_1"));
   for (QAction* entry :
        {ui().NextMenubar, ui().PreviousMenubar, ui().Move_Menu, ui().clipboardmenubar,
-        ui().exportmenubar, ui().importmenubar, ui().importclipboardmenubar, ui().NewMenubar,
-        ui().aboutmenu, ui().SaveMenubar, ui().LoadMenubar, ui().ExitMenubar})
+        ui().exportmenubar, ui().sendmenubar, ui().importmenubar, ui().importclipboardmenubar,
+        ui().NewMenubar, ui().aboutmenu, ui().SaveMenubar, ui().LoadMenubar, ui().ExitMenubar})
     QVERIFY2(!entry->isEnabled(), qPrintable(entry->objectName()));
 }
 
@@ -320,7 +320,7 @@ void EditMenusPageTest::tabStaysOnThePage() {
            << "Move_Up"
            << "Delete_Current_Menu"
            << "MasterItemList";
-  for (int n = 1; n <= 8; ++n) expected << QString("MasterItemDsc_%1").arg(n);
+  // The master entry's descriptions only show it: Tab passes them by.
   expected << "InsertItemCmd"
            << "InsertMasterCmd"
            << "SaveMaster"
@@ -338,6 +338,12 @@ void EditMenusPageTest::tabStaysOnThePage() {
   QCOMPARE(test::FocusName(), QString("DeleteMasterItem"));
   QVERIFY(doc().Menus(2) == menuTwo);
   QCOMPARE(doc().CurrentMenu, 2);
+  // Space on a menu box chooses it, as a click does.
+  test::PressKey(Qt::Key_Tab);
+  QCOMPARE(test::FocusName(), QString("MoveMenu_1"));
+  test::PressKey(Qt::Key_Space);
+  QCOMPARE(doc().CurrentMenu, 1);
+  QVERIFY(IsRed(page().MoveMenu(1)) && !IsRed(page().MoveMenu(2)));
 }
 
 void EditMenusPageTest::clicksOnUnusedMenuAndEmptyEntryChangeNothing() {
@@ -669,8 +675,8 @@ void EditMenusPageTest::editingFinishedRebuildsInTheNewOrder() {
 
   for (QAction* entry :
        {ui().NextMenubar, ui().PreviousMenubar, ui().Move_Menu, ui().clipboardmenubar,
-        ui().exportmenubar, ui().importmenubar, ui().importclipboardmenubar, ui().NewMenubar,
-        ui().aboutmenu, ui().SaveMenubar, ui().LoadMenubar, ui().ExitMenubar})
+        ui().exportmenubar, ui().sendmenubar, ui().importmenubar, ui().importclipboardmenubar,
+        ui().NewMenubar, ui().aboutmenu, ui().SaveMenubar, ui().LoadMenubar, ui().ExitMenubar})
     QVERIFY2(entry->isEnabled(), qPrintable(entry->objectName()));
 
   // The main page goes on from menu 1 as usual.

@@ -71,7 +71,7 @@ struct MainFormControls {
   QPushButton* AddCustomCmd;
   QPushButton* DeleteCustomFromList;
   QWidget* FrameMath;
-  ControlArray<ClickLabel, 22, 69> Symbols;
+  ControlArray<TextButton, 22, 69> Symbols;
 
   // Load panel
   QWidget* FrameLoad;
@@ -98,8 +98,10 @@ struct MainFormControls {
   QMenu* CalculatorMenubar;
   QAction* clipboardmenubar;
   QAction* exportmenubar;           // "Export Program File…"
+  QAction* sendmenubar;             // "Send to Calculator…"
   QAction* importmenubar;           // "Import Program…"
   QAction* importclipboardmenubar;  // "Import from Clipboard"
+  QAction* previewmenubar;          // "Calculator Screen"
   QMenu* helpmenubar;
   QAction* aboutmenu;
 };
