@@ -22,15 +22,16 @@ std::string_view CharacterAt(std::string_view text, std::size_t at) {
 }
 
 CalculatorName Refuse(std::string_view what, std::string_view typed, const std::string& why) {
-  return {{}, "The " + std::string(what) + " \"" + std::string(typed) + "\" " + why};
+  return CalculatorName::Fail("The " + std::string(what) + " \"" + std::string(typed) + "\" " +
+                              why);
 }
 
 }  // namespace
 
 CalculatorName CheckCalculatorName(std::string_view typed, std::string_view what) {
   if (typed.empty()) {
-    return {{},
-            "The " + std::string(what) + " is empty: it takes 1 to 8 characters, a letter first."};
+    return CalculatorName::Fail("The " + std::string(what) +
+                                " is empty: it takes 1 to 8 characters, a letter first.");
   }
   for (std::size_t i = 0; i < typed.size(); ++i) {
     if (!IsNameCharacter(typed[i])) {
@@ -46,7 +47,7 @@ CalculatorName CheckCalculatorName(std::string_view typed, std::string_view what
   for (char c : typed) name += Lower(c);
   if (IsBuiltInName(name))
     return Refuse(what, typed, "is taken by a command or function of the calculator.");
-  return {name, {}};
+  return name;
 }
 
 bool IsBuiltInName(std::string_view lowerCaseName) {
@@ -57,7 +58,7 @@ bool IsBuiltInName(std::string_view lowerCaseName) {
 std::string DefaultProgramName(std::string_view fileNameField, ProgramForm form) {
   const CalculatorName checked =
       CheckCalculatorName(form == ProgramForm::Eqw ? kEqwProgramName : fileNameField, "name");
-  return checked.ok() ? checked.name : std::string();
+  return checked.ok() ? *checked : std::string();
 }
 
 }  // namespace corvella

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/program_builder.h"
+#include "model/result.h"
 
 namespace corvella {
 
@@ -18,12 +19,7 @@ inline constexpr const char* kDefaultFolder = "main";
 inline constexpr const char* kEqwProgramName = "eqwprgm1";
 
 // A checked name in lower case, or the message saying why it cannot be one.
-struct CalculatorName {
-  std::string name;
-  std::string error;
-
-  bool ok() const { return error.empty(); }
-};
+using CalculatorName = ResultOf<std::string>;
 
 // Checks a name as typed (UTF-8); `what` names it in the message ("program
 // name", "folder name").

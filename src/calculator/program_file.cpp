@@ -112,8 +112,7 @@ const char* ProgramFileExtension(CalculatorModel model) {
 const char* CalculatorModelName(CalculatorModel model) { return CalculatorOf(model).name.data(); }
 
 ProgramLines SplitProgramLines(std::string_view text) {
-  ProgramLines result;
-  std::vector<std::string>& lines = result.lines;
+  std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < text.size()) {
     const std::size_t end = text.find_first_of("\r\n", start);
@@ -131,57 +130,55 @@ ProgramLines SplitProgramLines(std::string_view text) {
 
   const std::string notProgram = "This text is not a calculator program: ";
   if (lines.empty() || !IsArgumentList(lines.front())) {
-    result.error =
-        notProgram + "its first line must be an argument list in parentheses, such as ().";
-  } else if (lines.size() < 2 || Trimmed(lines[1]) != "Prgm") {
-    result.error = notProgram + "its second line must be Prgm.";
-  } else if (lines.size() < 3 || Trimmed(lines.back()) != "EndPrgm") {
-    result.error = notProgram + "its last line must be EndPrgm.";
+    return ProgramLines::Fail(
+        notProgram + "its first line must be an argument list in parentheses, such as ().");
   }
-  if (!result.ok()) lines.clear();
-  return result;
+  if (lines.size() < 2 || Trimmed(lines[1]) != "Prgm")
+    return ProgramLines::Fail(notProgram + "its second line must be Prgm.");
+  if (lines.size() < 3 || Trimmed(lines.back()) != "EndPrgm")
+    return ProgramLines::Fail(notProgram + "its last line must be EndPrgm.");
+  return lines;
 }
 
 ProgramFile BuildProgramFile(std::string_view programText, std::string_view name,
                              std::string_view folder, CalculatorModel model) {
   const CalculatorName variable = CheckCalculatorName(name, "program name");
-  if (!variable.ok()) return {{}, variable.error};
+  if (!variable.ok()) return ProgramFile::Fail(variable.error());
   const CalculatorName folderName = CheckCalculatorName(folder, "folder name");
-  if (!folderName.ok()) return {{}, folderName.error};
+  if (!folderName.ok()) return ProgramFile::Fail(folderName.error());
   const ProgramLines program = SplitProgramLines(programText);
-  if (!program.ok()) return {{}, program.error};
+  if (!program.ok()) return ProgramFile::Fail(program.error());
 
   std::string codes;
-  for (std::size_t i = 0; i < program.lines.size(); ++i) {
+  for (std::size_t i = 0; i < program.value().size(); ++i) {
     if (i > 0) codes += kLineSeparator;
-    for (char c : program.lines[i]) {
+    for (char c : program.value()[i]) {
       const auto byte = static_cast<unsigned char>(c);
       const std::optional<std::uint8_t> code = CalculatorCode(byte);
       if (!code) {
-        return {{},
-                "The calculator has no character for " + DescribeByte(byte) + ", in line " +
-                    std::to_string(i + 1) + " of the program: " + ShownUtf8(program.lines[i])};
+        return ProgramFile::Fail("The calculator has no character for " + DescribeByte(byte) +
+                                 ", in line " + std::to_string(i + 1) +
+                                 " of the program: " + ShownUtf8(program.value()[i]));
       }
       codes += static_cast<char>(*code);
     }
   }
   const std::size_t length = codes.size() + kFraming;
   if (length > kMaxProgramDataLength) {
-    return {{},
-            "The program is too long for the calculator: it takes " + WithThousands(length) +
-                " bytes, and a program may take at most " + WithThousands(kMaxProgramDataLength) +
-                "."};
+    return ProgramFile::Fail("The program is too long for the calculator: it takes " +
+                             WithThousands(length) + " bytes, and a program may take at most " +
+                             WithThousands(kMaxProgramDataLength) + ".");
   }
 
   std::string out;
   out.reserve(kHeaderSize + 2 + length + 2);
   out += CalculatorOf(model).signature;
   out += std::string("\x01\x00", 2);
-  PutPadded(out, folderName.name, kNameLength);
+  PutPadded(out, *folderName, kNameLength);
   PutPadded(out, kComment, kCommentLength);
   PutLittle16(out, 1);                // one variable
   PutLittle32(out, kHeaderSize - 4);  // where its data starts: the 4 zero bytes at 0x52
-  PutPadded(out, variable.name, kNameLength);
+  PutPadded(out, *variable, kNameLength);
   out += static_cast<char>(kProgramType);
   out += '\x00';  // attribute: neither locked nor archived
   out += std::string(2, '\0');
@@ -201,7 +198,7 @@ ProgramFile BuildProgramFile(std::string_view programText, std::string_view name
   unsigned sum = 0;
   for (std::size_t i = summed; i < out.size(); ++i) sum += static_cast<unsigned char>(out[i]);
   PutLittle16(out, sum & 0xFFFF);
-  return {out, {}};
+  return out;
 }
 
 Result ExportProgramFile(const std::filesystem::path& file, std::string_view programText,
@@ -210,9 +207,9 @@ Result ExportProgramFile(const std::filesystem::path& file, std::string_view pro
   const std::optional<CalculatorModel> model = ModelOfFileName(fileName);
   if (!model) return Result::Fail(CheckProgramFileName(fileName));
   const ProgramFile program = BuildProgramFile(programText, name, folder, *model);
-  if (!program.ok()) return Result::Fail(program.error);
+  if (!program.ok()) return Result::Fail(program.error());
   const std::filesystem::path folderPath = file.has_parent_path() ? file.parent_path() : ".";
-  return WriteFileReplacing(folderPath, fileName, program.bytes);
+  return WriteFileReplacing(folderPath, fileName, *program);
 }
 
 Result CheckQuotesForExport(const MenuBar& bar, ProgramForm form) {

@@ -17,6 +17,7 @@
 #include "model/calculator_model.h"
 #include "model/menu_bar.h"
 #include "model/program_builder.h"
+#include "model/result.h"
 #include "storage/file_io.h"
 
 namespace corvella {
@@ -51,21 +52,11 @@ inline constexpr std::size_t kMaxProgramDataLength = 65518;
 // an even number of quotes before it on the line). Empty lines before the
 // first and after the last line are dropped. The first line must be an
 // argument list in parentheses, the second Prgm and the last EndPrgm.
-struct ProgramLines {
-  std::vector<std::string> lines;
-  std::string error;
-
-  bool ok() const { return error.empty(); }
-};
+using ProgramLines = ResultOf<std::vector<std::string>>;
 ProgramLines SplitProgramLines(std::string_view text);
 
 // The bytes of a program file, or why there are none.
-struct ProgramFile {
-  std::string bytes;
-  std::string error;
-
-  bool ok() const { return error.empty(); }
-};
+using ProgramFile = ResultOf<std::string>;
 
 // The file for the program text (the bytes Copy to Clipboard copies) under the
 // variable name and folder name as typed (UTF-8; case folded to lower case),

@@ -27,11 +27,7 @@ constexpr char kSeparator = '\xA8';  // between an entry and its descriptions in
 constexpr std::string_view kStoreToTemplib = "\xBBtemplib";
 constexpr std::size_t kQuotedLength = 60;  // of a statement quoted in a message
 
-ImportedProgram Refused(std::string message) {
-  ImportedProgram result;
-  result.error = std::move(message);
-  return result;
-}
+ImportedProgram Refused(std::string message) { return ImportedProgram::Fail(std::move(message)); }
 
 std::string Hex(unsigned value) {
   char text[8];
@@ -397,12 +393,12 @@ ImportedProgram ImportProgramText(std::string_view bytes) {
   if (const auto line = LineWithOpenString(bytes))
     return Refused("A string is not closed (a double quote has no partner) in: " + Quote(*line));
   const ProgramLines program = SplitProgramLines(bytes);
-  if (!program.ok()) return Refused(program.error);
+  if (!program.ok()) return Refused(program.error());
 
   // The first statement of a form's own tells the form; the frame around it
   // (argument list, Prgm, EndPrgm) is not looked at.
-  const std::vector<std::string>& lines = program.lines;
-  ImportedProgram result;
+  const std::vector<std::string>& lines = *program;
+  BarFromProgram result;
   result.bar.NewMenuBar();
   std::string error =
       "This program is not a menu bar in any of Corvella's forms: it has no "
@@ -434,15 +430,15 @@ ImportedProgram ImportProgramUtf8(std::string_view utf8) {
   if (utf8.substr(0, kByteOrderMark.size()) == kByteOrderMark)
     utf8.remove_prefix(kByteOrderMark.size());
   const ShownTextBytes bytes = BytesOfShownUtf8(utf8);
-  if (!bytes.ok()) return Refused("This text cannot be read: " + bytes.error + ".");
-  return ImportProgramText(bytes.bytes);
+  if (!bytes.ok()) return Refused("This text cannot be read: " + bytes.error() + ".");
+  return ImportProgramText(*bytes);
 }
 
 ImportedProgram ImportProgramFile(std::string_view fileBytes) {
   ProgramVariable variable = ReadProgramVariable(fileBytes);
   if (!variable.error.empty()) return Refused(std::move(variable.error));
   ImportedProgram result = ImportProgramText(variable.text);
-  if (result.ok()) result.name = std::move(variable.name);
+  if (result.ok()) result->name = std::move(variable.name);
   return result;
 }
 

@@ -19,17 +19,17 @@
 
 #include "model/menu_bar.h"
 #include "model/program_builder.h"
+#include "model/result.h"
 
 namespace corvella {
 
-struct ImportedProgram {
+struct BarFromProgram {
   MenuBar bar;  // as a Load leaves it: menus 1..MenuCount, menu 1 on the page
   ProgramForm form = ProgramForm::Matrix;
   std::string name;  // the program file's variable name (UTF-8); empty for a text
-  std::string error;
-
-  bool ok() const { return error.empty(); }
 };
+// The bar read from a program, or why it cannot be read.
+using ImportedProgram = ResultOf<BarFromProgram>;
 
 // A program text in Corvella's bytes (as Copy to Clipboard's windows-1252
 // target or corvella-build's output holds it).

@@ -140,10 +140,10 @@ std::optional<std::string> ProgramName(const Options& options, const std::string
   const corvella::CalculatorName fromFile =
       corvella::CheckCalculatorName(corvella::BaseName(fileName), "program name");
   if (!fromFile.ok()) {
-    error = fromFile.error + " It was taken from the file name; give one with --name.";
+    error = fromFile.error() + " It was taken from the file name; give one with --name.";
     return std::nullopt;
   }
-  return fromFile.name;
+  return *fromFile;
 }
 
 // The screen showing the loaded bar, written as a PNG image.
@@ -166,7 +166,7 @@ int WritePreview(const corvella::MenuBar& bar, const Options& options) {
   const std::filesystem::path out(*options.preview);
   const corvella::Result written = corvella::WriteFileReplacing(
       out.has_parent_path() ? out.parent_path() : ".", out.filename().string(), *png);
-  return written.ok() ? 0 : Refuse(written.error);
+  return written.ok() ? 0 : Refuse(written.error());
 }
 
 int Send(const Options& options, const corvella::MenuBar& bar, const std::string& fileName) {
@@ -194,12 +194,12 @@ int Send(const Options& options, const corvella::MenuBar& bar, const std::string
 int Import(const Options& options) {
   const corvella::ImportedProgram imported = corvella::ImportFromFile(*options.importFile);
   if (!imported.ok())
-    return Refuse("cannot import \"" + *options.importFile + "\": " + imported.error);
+    return Refuse("cannot import \"" + *options.importFile + "\": " + imported.error());
   const std::filesystem::path out(*options.save);
   const corvella::Result saved = corvella::WriteFileReplacing(
       out.has_parent_path() ? out.parent_path() : ".", out.filename().string(),
-      corvella::MenuBarFileText(imported.bar));
-  return saved.ok() ? 0 : Refuse(saved.error);
+      corvella::MenuBarFileText(imported->bar));
+  return saved.ok() ? 0 : Refuse(saved.error());
 }
 
 }  // namespace
@@ -321,11 +321,11 @@ int main(int argc, char** argv) {
   }
 
   if (corvella::Result quotes = corvella::CheckQuotesForExport(bar, options.form); !quotes.ok())
-    return Refuse(quotes.error);
+    return Refuse(quotes.error());
   std::string error;
   const std::optional<std::string> name = ProgramName(options, fileName, error);
   if (!name) return Refuse(error);
   const corvella::Result exported = corvella::ExportProgramFile(
       *options.exportFile, text, *name, options.folder.value_or(corvella::kDefaultFolder));
-  return exported.ok() ? 0 : Refuse(exported.error);
+  return exported.ok() ? 0 : Refuse(exported.error());
 }

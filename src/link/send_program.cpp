@@ -46,12 +46,12 @@ SendOutcome SendProgramToCalculator(CalculatorLink& link, const MenuBar& bar, Pr
   using Kind = SendOutcome::Kind;
   // The export's checks, in the export's order, before the cable is touched.
   if (Result quotes = CheckQuotesForExport(bar, form); !quotes.ok())
-    return Outcome(Kind::Refused, quotes.error);
+    return Outcome(Kind::Refused, quotes.error());
   const ProgramFile file =
       BuildProgramFile(programText, request.name, request.folder, request.settings.model);
-  if (!file.ok()) return Outcome(Kind::Refused, file.error);
-  const std::string name = CheckCalculatorName(request.name, "program name").name;
-  const std::string folder = CheckCalculatorName(request.folder, "folder name").name;
+  if (!file.ok()) return Outcome(Kind::Refused, file.error());
+  const std::string name = *CheckCalculatorName(request.name, "program name");
+  const std::string folder = *CheckCalculatorName(request.folder, "folder name");
   const std::string path = CalculatorPath(folder, name);
   const LinkSettings& settings = request.settings;
   if (settings.cable == LinkCable::DirectLink && settings.model != CalculatorModel::Ti89)
@@ -89,7 +89,7 @@ SendOutcome SendProgramToCalculator(CalculatorLink& link, const MenuBar& bar, Pr
   }
   return Outcome(Kind::Sent, "Sent " + path + " to the " + CalculatorModelName(settings.model) +
                                  " on " + LinkPlace(settings) + " (" +
-                                 std::to_string(file.bytes.size()) + " bytes).");
+                                 std::to_string(file->size()) + " bytes).");
 }
 
 }  // namespace corvella

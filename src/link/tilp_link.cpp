@@ -209,7 +209,7 @@ class TilpLink final : public CalculatorLink {
     if (!attached_) return NotOpen();
     TempFolder folder;
     const std::string name = std::string("program") + ProgramFileExtension(settings_.model);
-    if (folder.path().empty() || !WriteFileReplacing(folder.path(), name, file.bytes).ok())
+    if (folder.path().empty() || !WriteFileReplacing(folder.path(), name, *file).ok())
       return {link_code::kCannotWriteFile,
               "could not write the program file into the temporary folder",
               DeviceAccess::Unknown,
@@ -223,7 +223,7 @@ class TilpLink final : public CalculatorLink {
     currentProgress = nullptr;
     currentUpdate = nullptr;
     pcSpokeLast_ = false;
-    if (err == 0 && progress.report) progress.report(file.bytes.size(), file.bytes.size());
+    if (err == 0 && progress.report) progress.report(file->size(), file->size());
     return StatusOf(err);
   }
 

@@ -389,29 +389,26 @@ std::string ShownUtf8(std::string_view bytes) {
 }
 
 ShownTextBytes BytesOfShownUtf8(std::string_view utf8) {
-  ShownTextBytes result;
-  result.bytes.reserve(utf8.size());
+  std::string bytes;
+  bytes.reserve(utf8.size());
   for (std::size_t at = 0; at < utf8.size();) {
     const std::size_t start = at;
     const std::optional<char32_t> c = NextUtf8(utf8, at);
     if (!c) {
-      result.bytes.clear();
-      result.error = "the text is not UTF-8 (at byte " + std::to_string(start + 1) + ")";
-      return result;
+      return ShownTextBytes::Fail("the text is not UTF-8 (at byte " + std::to_string(start + 1) +
+                                  ")");
     }
     const std::optional<unsigned char> byte =
         *c <= 0xFFFF ? ByteOfShownCharacter(static_cast<char16_t>(*c)) : std::nullopt;
     if (!byte) {
       char code[16];
       std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*c));
-      result.bytes.clear();
-      result.error = "the character \"" + std::string(utf8.substr(start, at - start)) + "\" (" +
-                     code + ") is not a calculator character";
-      return result;
+      return ShownTextBytes::Fail("the character \"" + std::string(utf8.substr(start, at - start)) +
+                                  "\" (" + code + ") is not a calculator character");
     }
-    result.bytes += static_cast<char>(*byte);
+    bytes += static_cast<char>(*byte);
   }
-  return result;
+  return bytes;
 }
 
 bool IsUtf8(std::string_view bytes) {

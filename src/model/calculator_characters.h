@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/result.h"
+
 namespace corvella {
 
 // The character shown for the byte. Different for every byte, so the shown
@@ -31,14 +33,9 @@ std::optional<unsigned char> ByteOfCalculatorCode(std::uint8_t code);
 std::string ShownUtf8(std::string_view bytes);
 
 // The bytes that a UTF-8 text of shown characters stands for, as pasted text
-// is read. `error` says why it cannot be read: a character that no byte
+// is read. The error says why it cannot be read: a character that no byte
 // stands for (named with its code point), or bytes that are not UTF-8.
-struct ShownTextBytes {
-  std::string bytes;
-  std::string error;
-
-  bool ok() const { return error.empty(); }
-};
+using ShownTextBytes = ResultOf<std::string>;
 ShownTextBytes BytesOfShownUtf8(std::string_view utf8);
 
 // Whether the bytes are well-formed UTF-8.

@@ -152,7 +152,7 @@ Result Session::DeletePicked() {
 void Session::TakeImported(const ImportedProgram& imported, std::string fileNameText) {
   SessionState before = Current(true);
   bar_.NewMenuBar();
-  bar_.TakeMenusOf(imported.bar);
+  bar_.TakeMenusOf(imported->bar);
   bar_.GoToMenu(1);
   openFile_.clear();
   savedText_.clear();
@@ -172,7 +172,7 @@ ExportChoices Session::ProposedExport(ProgramForm form, std::string& note) const
   if (!exportAccepted_ || proposedFrom != exportProposedFrom_) {
     shown.name = DefaultProgramName(form);
     if (shown.name.empty() && !fileNameText_.empty())
-      note = CheckCalculatorName(fileNameText_, "program name").error;
+      note = CheckCalculatorName(fileNameText_, "program name").error();
   }
   return shown;
 }

@@ -9,16 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "model/result.h"
+
 namespace corvella {
-
-// What a save or delete tells its caller: empty error means it worked.
-struct Result {
-  std::string error;
-
-  bool ok() const { return error.empty(); }
-  static Result Ok() { return {}; }
-  static Result Fail(std::string message) { return {std::move(message)}; }
-};
 
 // The bytes of the file, or nullopt when it cannot be opened or read.
 std::optional<std::string> ReadFile(const std::filesystem::path& folder, const std::string& name);

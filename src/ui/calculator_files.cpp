@@ -46,9 +46,9 @@ QString FormCaption(ProgramForm form) {
 }
 
 QString ImportedSummary(const ImportedProgram& imported) {
-  const int menus = imported.bar.MenuCount;
+  const int menus = imported->bar.MenuCount;
   return QStringLiteral("%1, %2 menu%3")
-      .arg(FormCaption(imported.form))
+      .arg(FormCaption(imported->form))
       .arg(menus)
       .arg(menus == 1 ? "" : "s");
 }
@@ -76,14 +76,14 @@ QString CalculatorFiles::Export(const std::string& program, ProgramForm form) {
   }
   const Result quotes = CheckQuotesForExport(session_.Bar(), form);
   if (!quotes.ok()) {
-    platform_.ShowMessage(kRefusedExport + quotes.error);
+    platform_.ShowMessage(kRefusedExport + quotes.error());
     return {};
   }
   // Any valid name and folder do here: only the text is being checked.
   const ProgramFile text =
       BuildProgramFile(program, kEqwProgramName, kDefaultFolder, CalculatorModel::Ti89);
   if (!text.ok()) {
-    platform_.ShowMessage(kRefusedExport + text.error);
+    platform_.ShowMessage(kRefusedExport + text.error());
     return {};
   }
 
@@ -111,7 +111,7 @@ QString CalculatorFiles::Export(const std::string& program, ProgramForm form) {
   const std::filesystem::path file(path);
   const Result written = ExportProgramFile(file, program, chosen.name, chosen.folder);
   if (!written.ok()) {
-    platform_.ShowMessage(written.error);
+    platform_.ShowMessage(written.error());
     return {};
   }
   session_.SetProgramFolder(file.parent_path());
@@ -131,7 +131,7 @@ QString CalculatorFiles::Send(const std::string& program, ProgramForm form) {
     return {};
   }
   if (const Result quotes = CheckQuotesForExport(session_.Bar(), form); !quotes.ok()) {
-    platform_.ShowMessage(kRefusedSend + quotes.error);
+    platform_.ShowMessage(kRefusedSend + quotes.error());
     return {};
   }
   if (!link_) {
@@ -160,11 +160,11 @@ std::optional<ImportedBar> CalculatorFiles::ImportFile() {
   const QString shown = ShownFileName(file.filename().string());
   const ImportedProgram imported = ImportFromFile(file);
   if (!imported.ok()) {
-    platform_.ShowMessage("\"" + shown.toStdString() + "\" was not imported. " + imported.error);
+    platform_.ShowMessage("\"" + shown.toStdString() + "\" was not imported. " + imported.error());
     return {};
   }
   session_.SetProgramFolder(file.parent_path());
-  const std::string name = imported.name.empty() ? FieldNameOfTextFile(file) : imported.name;
+  const std::string name = imported->name.empty() ? FieldNameOfTextFile(file) : imported->name;
   return ImportedBar{imported, FileNameOf(QString::fromStdString(name)),
                      QStringLiteral("Imported %1 (%2)").arg(shown, ImportedSummary(imported))};
 }
@@ -180,7 +180,7 @@ std::optional<ImportedBar> CalculatorFiles::ImportClipboard() {
   }
   const ImportedProgram imported = ImportProgramUtf8(text);
   if (!imported.ok()) {
-    platform_.ShowMessage("The clipboard's text was not imported. " + imported.error);
+    platform_.ShowMessage("The clipboard's text was not imported. " + imported.error());
     return {};
   }
   return ImportedBar{

@@ -284,7 +284,7 @@ void EditMenusPage::MasterRowChosen(int row) {
 void EditMenusPage::SaveMasterFile() {
   const Result result = SaveMaster(folder_, library_);
   if (!result.ok()) {
-    platform_.ShowMessage(result.error);
+    platform_.ShowMessage(result.error());
     return;
   }
   emit saved(QStringLiteral("Master list saved"));

@@ -103,12 +103,12 @@ ExportChoices ExportDialog::Choices() const { return checked_; }
 
 void ExportDialog::accept() {
   const CalculatorName name = CheckCalculatorName(nameField_->text().toStdString(), "program name");
-  if (!name.ok()) return ShowProblem(name.error, nameField_);
+  if (!name.ok()) return ShowProblem(name.error(), nameField_);
   const CalculatorName folder =
       CheckCalculatorName(folderField_->text().toStdString(), "folder name");
-  if (!folder.ok()) return ShowProblem(folder.error, folderField_);
-  checked_.name = name.name;
-  checked_.folder = folder.name;
+  if (!folder.ok()) return ShowProblem(folder.error(), folderField_);
+  checked_.name = *name;
+  checked_.folder = *folder;
   for (int i = 0; i <= 2; ++i)
     if (calculatorOptions_[i]->isChecked()) checked_.model = kModels[i];
   QDialog::accept();

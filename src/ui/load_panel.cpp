@@ -94,7 +94,7 @@ void LoadPanel::DeletePicked() {
     return;
   const Result deleted = session_.DeletePicked();
   if (!deleted.ok()) {
-    platform_.ShowMessage(deleted.error);
+    platform_.ShowMessage(deleted.error());
     return;
   }
   ShowFiles();

@@ -475,7 +475,7 @@ bool MainForm::SaveBar() {
   session_.RecordEdit(before);
   const Result saved = session_.Save(name);
   if (!saved.ok()) {
-    platform_.ShowMessage(saved.error);
+    platform_.ShowMessage(saved.error());
     // Without a name the user is shown where to type one.
     if (name.empty()) fileNameField_->setFocus(Qt::OtherFocusReason);
     return false;
@@ -532,7 +532,7 @@ void MainForm::SaveBarAs() {
   session_.RecordEdit(before);
   const Result saved = session_.SaveTo(chosen);
   if (!saved.ok()) {
-    platform_.ShowMessage(saved.error);
+    platform_.ShowMessage(saved.error());
     return;
   }
   ShowStatus(QStringLiteral("Saved %1").arg(ShownFileName(chosen)));
@@ -563,7 +563,7 @@ void MainForm::TakeImported(const std::optional<ImportedBar>& imported) {
   if (!imported) return;
   session_.TakeImported(imported->program, imported->fileNameText);
   ShowEmptyBar();
-  programPanel_->SelectForm(imported->program.form);
+  programPanel_->SelectForm(imported->program->form);
   BuildProgram();
   ShowStatus(imported->status);
 }

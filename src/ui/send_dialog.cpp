@@ -146,10 +146,10 @@ LinkSettings SendDialog::ChosenSettings() const {
 void SendDialog::accept() {
   if (sending_) return;
   const CalculatorName name = CheckCalculatorName(nameField_->text().toStdString(), "program name");
-  if (!name.ok()) return ShowProblem(name.error, nameField_);
+  if (!name.ok()) return ShowProblem(name.error(), nameField_);
   const CalculatorName folder =
       CheckCalculatorName(folderField_->text().toStdString(), "folder name");
-  if (!folder.ok()) return ShowProblem(folder.error, folderField_);
+  if (!folder.ok()) return ShowProblem(folder.error(), folderField_);
   const LinkSettings settings = ChosenSettings();
   RememberLinkSettings(settings);
   if (worker_.joinable()) worker_.join();
@@ -158,7 +158,7 @@ void SendDialog::accept() {
   statusLine_.clear();
   problem_->hide();
   SetSending(true);
-  lastTried_ = SendRequest{name.name, folder.name, settings};
+  lastTried_ = SendRequest{*name, *folder, settings};
   worker_ = std::thread(&SendDialog::Run, this, *lastTried_);
 }
 

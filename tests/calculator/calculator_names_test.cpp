@@ -25,8 +25,8 @@ TEST(CalculatorNames, ValidNamesAreFoldedToLowerCase) {
   for (const auto& [typed, name] :
        {std::pair{"Alg", "alg"}, std::pair{"x", "x"}, std::pair{"A_1b2C3d", "a_1b2c3d"}}) {
     const CalculatorName checked = CheckCalculatorName(typed, "program name");
-    EXPECT_TRUE(checked.ok()) << checked.error;
-    EXPECT_EQ(checked.name, name);
+    EXPECT_TRUE(checked.ok()) << checked.error();
+    EXPECT_EQ(*checked, name);
   }
 }
 

@@ -39,8 +39,8 @@ TEST(ProgramFile, WorkedExampleMatchesBytesWorkedOutByHand) {
     ASSERT_GT(expected.size(), 0x5Au);
     const ProgramFile file =
         BuildProgramFile(BuildProgram(WorkedExample(), c.form), c.name, c.folder, c.model);
-    ASSERT_TRUE(file.ok()) << file.error;
-    EXPECT_EQ(file.bytes, expected);
+    ASSERT_TRUE(file.ok()) << file.error();
+    EXPECT_EQ(file.value(), expected);
   }
 }
 
@@ -76,8 +76,8 @@ TEST(ProgramFile, SplitsTextIntoTheCalculatorsLines) {
            SplitCase{":():Prgm:Disp \"x:EndPrgm", {}, notProgram + "last line must be EndPrgm."},
        }) {
     const ProgramLines split = SplitProgramLines(c.text);
-    EXPECT_EQ(split.lines, c.lines) << c.text;
-    EXPECT_EQ(split.error, c.error) << c.text;
+    EXPECT_EQ(split.ok() ? *split : std::vector<std::string>{}, c.lines) << c.text;
+    EXPECT_EQ(split.error(), c.error) << c.text;
   }
 }
 
@@ -119,17 +119,16 @@ TEST(ProgramFile, Refusals) {
        }) {
     const ProgramFile file = BuildProgramFile(c.text, c.name, c.folder, CalculatorModel::Ti89);
     EXPECT_FALSE(file.ok()) << c.text;
-    EXPECT_EQ(file.error, c.error);
-    EXPECT_EQ(file.bytes, "");
+    EXPECT_EQ(file.error(), c.error);
   }
 }
 
 TEST(ProgramFile, FoldsNamesToLowerCase) {
   const ProgramFile file =
       BuildProgramFile(":():Prgm:EndPrgm", "My_Bar2", "MATH", CalculatorModel::Ti89);
-  ASSERT_TRUE(file.ok()) << file.error;
-  EXPECT_EQ(file.bytes.substr(0x0A, 8), std::string("math\0\0\0\0", 8));
-  EXPECT_EQ(file.bytes.substr(0x40, 8), std::string("my_bar2\0", 8));
+  ASSERT_TRUE(file.ok()) << file.error();
+  EXPECT_EQ(file.value().substr(0x0A, 8), std::string("math\0\0\0\0", 8));
+  EXPECT_EQ(file.value().substr(0x40, 8), std::string("my_bar2\0", 8));
 }
 
 TEST(ProgramFile, SizeLimit) {
@@ -139,13 +138,13 @@ TEST(ProgramFile, SizeLimit) {
   };
   const ProgramFile largest =
       BuildProgramFile(program(65518 - 26), "p", "main", CalculatorModel::Ti89);
-  ASSERT_TRUE(largest.ok()) << largest.error;
-  EXPECT_EQ(largest.bytes.size(), 0x5Au + 65518);
-  EXPECT_EQ(largest.bytes.substr(0x56, 2), "\xFF\xEE");
+  ASSERT_TRUE(largest.ok()) << largest.error();
+  EXPECT_EQ(largest.value().size(), 0x5Au + 65518);
+  EXPECT_EQ(largest.value().substr(0x56, 2), "\xFF\xEE");
 
   const ProgramFile tooLong =
       BuildProgramFile(program(65518 - 25), "p", "main", CalculatorModel::Ti89);
-  EXPECT_EQ(tooLong.error,
+  EXPECT_EQ(tooLong.error(),
             "The program is too long for the calculator: it takes 65,519 bytes, and a program "
             "may take at most 65,518.");
 }
@@ -164,9 +163,9 @@ TEST(ProgramFile, ExtensionPicksTheModel) {
     EXPECT_EQ(ModelOfFileName(c.name), c.model) << c.name;
   }
   const std::string ti89 =
-      BuildProgramFile(":():Prgm:EndPrgm", "p", "main", CalculatorModel::Ti89).bytes;
+      BuildProgramFile(":():Prgm:EndPrgm", "p", "main", CalculatorModel::Ti89).value();
   const std::string v200 =
-      BuildProgramFile(":():Prgm:EndPrgm", "p", "main", CalculatorModel::Voyage200).bytes;
+      BuildProgramFile(":():Prgm:EndPrgm", "p", "main", CalculatorModel::Voyage200).value();
   EXPECT_EQ(ti89.substr(0, 8), "**TI89**");
   EXPECT_EQ(v200.substr(0, 8), "**TI92P*");
   EXPECT_EQ(ti89.substr(8), v200.substr(8));
@@ -176,7 +175,7 @@ TEST(ProgramFile, ExportWritesTheFileAndNothingElse) {
   TempFolder folder;
   const std::string text = BuildProgram(WorkedExample(), ProgramForm::Standard);
   const Result written = ExportProgramFile(folder.path() / "Alg.9XP", text, "alg", "main");
-  ASSERT_TRUE(written.ok()) << written.error;
+  ASSERT_TRUE(written.ok()) << written.error();
   EXPECT_EQ(folder.Read("Alg.9XP"), ReadHex("worked_example_std.hex"));
   EXPECT_EQ(folder.FileCount(), 1u);
 }
@@ -200,7 +199,7 @@ TEST(ProgramFile, RefusedOrFailedExportLeavesFilesAsTheyWere) {
                 "Could not save \"alg.89p\": No such file or directory."},
        }) {
     const Result result = ExportProgramFile(folder.path() / c.file, c.text, c.name, "main");
-    EXPECT_EQ(result.error, c.message);
+    EXPECT_EQ(result.error(), c.message);
   }
   EXPECT_EQ(folder.Read("old.89p"), "old bytes");
   EXPECT_EQ(folder.FileCount(), 1u);
@@ -225,7 +224,7 @@ TEST(ProgramFile, QuotesInTheCarriedTextsRefuseTheExport) {
   bar.Menus(1).Description(1, 2) = "say \"hi\xBB\"";
   EXPECT_TRUE(CheckQuotesForExport(bar, ProgramForm::Standard).ok());
   EXPECT_TRUE(CheckQuotesForExport(bar, ProgramForm::Eqw).ok());
-  EXPECT_EQ(CheckQuotesForExport(bar, ProgramForm::Matrix).error,
+  EXPECT_EQ(CheckQuotesForExport(bar, ProgramForm::Matrix).error(),
             "These texts hold a double quote, which would end the calculator's string early:\n"
             "menu 1 (Alg), entry 1 (Solve), description 2");
 }

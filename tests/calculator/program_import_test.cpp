@@ -54,11 +54,11 @@ MenuBar Carried(const MenuBar& bar, ProgramForm form) {
 }
 
 void ExpectBar(const ImportedProgram& imported, const MenuBar& expected) {
-  ASSERT_TRUE(imported.ok()) << imported.error;
-  EXPECT_EQ(imported.bar.MenuCount, expected.MenuCount);
-  EXPECT_EQ(MenuBarFileText(imported.bar), MenuBarFileText(expected));
-  EXPECT_EQ(imported.bar.CurrentMenu, 1);
-  EXPECT_EQ(imported.bar.Page.Title(), expected.Menus(1).Title.substr(0, kTitleMaxLength));
+  ASSERT_TRUE(imported.ok()) << imported.error();
+  EXPECT_EQ(imported->bar.MenuCount, expected.MenuCount);
+  EXPECT_EQ(MenuBarFileText(imported->bar), MenuBarFileText(expected));
+  EXPECT_EQ(imported->bar.CurrentMenu, 1);
+  EXPECT_EQ(imported->bar.Page.Title(), expected.Menus(1).Title.substr(0, kTitleMaxLength));
 }
 
 // Random bars: 1 to 8 menus, entries with gaps, texts of any calculator
@@ -115,12 +115,12 @@ TEST(ProgramImport, RoundTripOfRandomBarsThroughFilesAndTexts) {
       const MenuBar expected = Carried(bar, form);
       const std::string text = BuildProgram(bar, form);
       const ProgramFile file = BuildProgramFile(text, "prog", "main", CalculatorModel::Ti89);
-      ASSERT_TRUE(file.ok()) << file.error;
+      ASSERT_TRUE(file.ok()) << file.error();
 
-      const ImportedProgram fromFile = ImportProgramFile(file.bytes);
+      const ImportedProgram fromFile = ImportProgramFile(*file);
       ExpectBar(fromFile, expected);
-      EXPECT_EQ(fromFile.form, form);
-      EXPECT_EQ(fromFile.name, "prog");
+      EXPECT_EQ(fromFile->form, form);
+      EXPECT_EQ(fromFile->name, "prog");
       ExpectBar(ImportProgramText(text), expected);
       ExpectBar(ImportProgramUtf8(ShownUtf8(text)), expected);
       if (HasFailure()) return;
@@ -146,8 +146,8 @@ TEST(ProgramImport, ImportedBarBuildsTheSameProgram) {
     for (ProgramForm form : {ProgramForm::Matrix, ProgramForm::Standard, ProgramForm::Eqw}) {
       const std::string text = BuildProgram(bar, form);
       const ImportedProgram imported = ImportProgramText(text);
-      ASSERT_TRUE(imported.ok()) << imported.error;
-      EXPECT_EQ(BuildProgram(imported.bar, form), text) << FormName(form);
+      ASSERT_TRUE(imported.ok()) << imported.error();
+      EXPECT_EQ(BuildProgram(imported->bar, form), text) << FormName(form);
     }
   }
 }
@@ -178,8 +178,8 @@ TEST(ProgramImport, WorkedExampleOneStatementPerLine) {
     SCOPED_TRACE(FormName(c.form));
     const ImportedProgram imported = ImportProgramText(c.text);
     ExpectBar(imported, Carried(WorkedExample(), c.form));
-    EXPECT_EQ(imported.form, c.form);
-    EXPECT_EQ(imported.name, "");
+    EXPECT_EQ(imported->form, c.form);
+    EXPECT_EQ(imported->name, "");
   }
 }
 
@@ -198,10 +198,10 @@ TEST(ProgramImport, PlacesComeBackWhereTheFormKeepsThem) {
     const ImportedProgram imported = ImportProgramText(BuildProgram(bar, form));
     ExpectBar(imported, Carried(bar, form));
   }
-  const MenuBar standard = ImportProgramText(BuildProgram(bar, ProgramForm::Standard)).bar;
+  const MenuBar standard = ImportProgramText(BuildProgram(bar, ProgramForm::Standard))->bar;
   EXPECT_EQ(standard.Menus(1).Item(1), "three");
   EXPECT_EQ(standard.Menus(1).Item(2), std::string(18, 'x'));
-  const MenuBar eqw = ImportProgramText(BuildProgram(bar, ProgramForm::Eqw)).bar;
+  const MenuBar eqw = ImportProgramText(BuildProgram(bar, ProgramForm::Eqw))->bar;
   EXPECT_EQ(eqw.Menus(1).Item(10), std::string(20, 'x'));
   EXPECT_EQ(eqw.Menus(1).Description(3, 1), "x:=3");
 }
@@ -244,10 +244,10 @@ TEST(ProgramImport, ReadsAProgramFileOfAnyTool) {
   const std::string codes = "()\rPrgm\rCustom\rTitle\"\x80\x16\"\rEndCustm\rEndPrgm";
   const ImportedProgram imported =
       ImportProgramFile(CalculatorFile({{0x12, ProgramData(codes, std::string(3, '\x08'))}}));
-  ASSERT_TRUE(imported.ok()) << imported.error;
-  EXPECT_EQ(imported.bar.MenuCount, 1);
-  EXPECT_EQ(imported.bar.Menus(1).Title, "\x80\xBB");  // α and the store arrow
-  EXPECT_EQ(imported.name, "var1");
+  ASSERT_TRUE(imported.ok()) << imported.error();
+  EXPECT_EQ(imported->bar.MenuCount, 1);
+  EXPECT_EQ(imported->bar.Menus(1).Title, "\x80\xBB");  // α and the store arrow
+  EXPECT_EQ(imported->name, "var1");
   // A folder entry beside the one program, as group files have.
   EXPECT_TRUE(ImportProgramFile(CalculatorFile({{0x1F, ""}, {0x12, ProgramData(codes)}})).ok());
 }
@@ -338,8 +338,8 @@ TEST(ProgramImport, RefusesWhatItCannotRead) {
                 "This text cannot be read: the character \"€\" (U+20AC) is not a calculator "
                 "character."},
        }) {
-    EXPECT_EQ(c.imported.error, c.error) << c.name;
-    EXPECT_EQ(c.imported.bar.MenuCount, 0) << c.name;
+    EXPECT_FALSE(c.imported.ok()) << c.name;
+    EXPECT_EQ(c.imported.error(), c.error) << c.name;
   }
 }
 
@@ -347,8 +347,8 @@ TEST(ProgramImport, FilesAreToldApartByTheirContent) {
   testing_files::TempFolder folder;
   const std::string text = BuildProgram(WorkedExample(), ProgramForm::Matrix);
   const ProgramFile file = BuildProgramFile(text, "alg", "main", CalculatorModel::Voyage200);
-  folder.Write("a.v2p", file.bytes);
-  folder.Write("renamed.txt", file.bytes);
+  folder.Write("a.v2p", *file);
+  folder.Write("renamed.txt", *file);
   folder.Write("bytes.txt", text);  // as corvella-build writes it: not UTF-8
   folder.Write("utf8.txt", "\xEF\xBB\xBF" + ShownUtf8(text));
   const MenuBar expected = Carried(WorkedExample(), ProgramForm::Matrix);
@@ -356,8 +356,8 @@ TEST(ProgramImport, FilesAreToldApartByTheirContent) {
     SCOPED_TRACE(name);
     ExpectBar(ImportFromFile(folder.path() / name), expected);
   }
-  EXPECT_EQ(ImportFromFile(folder.path() / "a.v2p").name, "alg");
-  EXPECT_EQ(ImportFromFile(folder.path() / "none.89p").error, "Could not read \"none.89p\".");
+  EXPECT_EQ(ImportFromFile(folder.path() / "a.v2p")->name, "alg");
+  EXPECT_EQ(ImportFromFile(folder.path() / "none.89p").error(), "Could not read \"none.89p\".");
 }
 
 }  // namespace

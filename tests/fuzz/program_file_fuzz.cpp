@@ -17,21 +17,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const corvella::ProgramLines split = corvella::SplitProgramLines(text);
   if (split.ok()) {
-    FUZZ_CHECK(split.lines.size() >= 3);
-    for (const std::string& line : split.lines)
+    FUZZ_CHECK(split.value().size() >= 3);
+    for (const std::string& line : split.value())
       FUZZ_CHECK(line.find_first_of("\r\n") == std::string::npos);
   } else {
-    FUZZ_CHECK(split.lines.empty());
+    FUZZ_CHECK(!split.error().empty());
   }
 
   const corvella::ProgramFile file =
       corvella::BuildProgramFile(text, "prog", "main", corvella::CalculatorModel::Ti92Plus);
   if (!file.ok()) {
-    FUZZ_CHECK(file.bytes.empty() && !file.error.empty());
+    FUZZ_CHECK(!file.error().empty());
     return 0;
   }
   FUZZ_CHECK(split.ok());
-  const std::string& bytes = file.bytes;
+  const std::string& bytes = *file;
   const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
   FUZZ_CHECK(bytes.size() >= 0x5A + 10);
   const std::size_t length = (std::size_t{at(0x56)} << 8) | at(0x57);
@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The text goes back, code by code, to the lines joined by 0x0D.
   std::string joined;
-  for (std::size_t i = 0; i < split.lines.size(); ++i) joined += (i ? "\r" : "") + split.lines[i];
+  for (std::size_t i = 0; i < split.value().size(); ++i)
+    joined += (i ? "\r" : "") + split.value()[i];
   std::string back;
   for (std::size_t i = 0x58; i < bytes.size() - 12; ++i) {
     if (at(i) == 0x0D) {

@@ -15,15 +15,15 @@ namespace {
 
 void Check(const corvella::ImportedProgram& imported) {
   if (!imported.ok()) {
-    FUZZ_CHECK(imported.bar.MenuCount == 0);
+    FUZZ_CHECK(!imported.error().empty());
     return;
   }
-  FUZZ_CHECK(imported.bar.MenuCount >= 0 && imported.bar.MenuCount <= corvella::kMaxMenus);
-  const std::string text = corvella::BuildProgram(imported.bar, imported.form);
+  FUZZ_CHECK(imported->bar.MenuCount >= 0 && imported->bar.MenuCount <= corvella::kMaxMenus);
+  const std::string text = corvella::BuildProgram(imported->bar, imported->form);
   const corvella::ImportedProgram again = corvella::ImportProgramText(text);
   FUZZ_CHECK(again.ok());
-  FUZZ_CHECK(again.form == imported.form);
-  FUZZ_CHECK(corvella::BuildProgram(again.bar, again.form) == text);
+  FUZZ_CHECK(again->form == imported->form);
+  FUZZ_CHECK(corvella::BuildProgram(again->bar, again->form) == text);
 }
 
 }  // namespace

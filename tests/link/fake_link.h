@@ -46,13 +46,13 @@ class FakeLink : public CalculatorLink {
   }
   LinkStatus Send(const ProgramFile& file, const SendProgress& progress) override {
     calls.push_back("Send");
-    const std::size_t total = file.bytes.size();
+    const std::size_t total = file->size();
     for (int step = 1; step <= progressSteps; ++step) {
       if (progress.cancel && progress.cancel->load()) return Status(link_code::kAborted);
       if (progress.report) progress.report(total * step / progressSteps, total);
       reported.emplace_back(total * step / progressSteps, total);
     }
-    if (sendStatus.ok()) sent.push_back(file.bytes);
+    if (sendStatus.ok()) sent.push_back(*file);
     return sendStatus;
   }
   void Close() override { calls.push_back("Close"); }

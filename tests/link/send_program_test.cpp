@@ -53,14 +53,14 @@ TEST(SendProgram, SendsTheFileExportWouldWriteAndClosesTheLink) {
         corvella::BuildProgram(corvella::testing_bars::WorkedExample(), ProgramForm::Eqw), "alg",
         "tools", model);
     ASSERT_EQ(link.sent.size(), 1u);
-    EXPECT_EQ(link.sent[0], expected.bytes);
+    EXPECT_EQ(link.sent[0], *expected);
     EXPECT_EQ(link.calls,
               (std::vector<std::string>{"Open", "IsReady", "ListVariables", "Send", "Close"}));
     EXPECT_EQ(link.openedWith.port, 2);
     EXPECT_EQ(link.openedWith.model, model);
     EXPECT_EQ(outcome.message, std::string("Sent tools\\alg to the ") +
                                    corvella::CalculatorModelName(model) + " on GrayLink port 2 (" +
-                                   std::to_string(expected.bytes.size()) + " bytes).");
+                                   std::to_string(expected->size()) + " bytes).");
   }
 }
 

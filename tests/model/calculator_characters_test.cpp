@@ -104,8 +104,8 @@ TEST(CalculatorCharacters, ShownUtf8ReadsBackToEveryByte) {
   std::string all;
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
   const ShownTextBytes back = BytesOfShownUtf8(ShownUtf8(all));
-  EXPECT_TRUE(back.ok()) << back.error;
-  EXPECT_EQ(back.bytes, all);
+  EXPECT_TRUE(back.ok()) << back.error();
+  EXPECT_EQ(*back, all);
 }
 
 TEST(CalculatorCharacters, BytesOfShownUtf8Refuses) {
@@ -123,10 +123,9 @@ TEST(CalculatorCharacters, BytesOfShownUtf8Refuses) {
        }) {
     const ShownTextBytes result = BytesOfShownUtf8(c.utf8);
     EXPECT_FALSE(result.ok()) << c.utf8;
-    EXPECT_EQ(result.error, c.error);
-    EXPECT_EQ(result.bytes, "");
+    EXPECT_EQ(result.error(), c.error);
   }
-  EXPECT_EQ(BytesOfShownUtf8("→»").bytes, "\xBB\xDE");
+  EXPECT_EQ(BytesOfShownUtf8("→»").value(), "\xBB\xDE");
   EXPECT_TRUE(IsUtf8("→»a"));
   for (const char* notUtf8 : {"]\xBBtemplib", "\xC0\xAF", "\xED\xA0\x80", "\xE2\x86"})
     EXPECT_FALSE(IsUtf8(notUtf8)) << notUtf8;

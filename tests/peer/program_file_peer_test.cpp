@@ -152,7 +152,7 @@ TEST(ProgramFilePeer, FullBarInEachForm) {
                                   " " + Quoted(folder.path() / "full.dat"));
     ASSERT_EQ(run.exit_code, 0) << run.err;
     std::vector<std::string> expected;
-    for (const std::string& line : SplitProgramLines(BuildProgram(bar, form)).lines)
+    for (const std::string& line : SplitProgramLines(BuildProgram(bar, form)).value())
       expected.push_back(ShownUtf8(line));
     ASSERT_GT(expected.size(), 3u);
     ExpectProgramFile(ReadWithTifiles(file.string()), CALC_TI89, "full", "main", expected);

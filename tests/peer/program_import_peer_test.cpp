@@ -58,10 +58,10 @@ TEST(ProgramImportPeer, ReadsAFileLibtifilesWrote) {
     const std::string path = (folder.path() / name).string();
     ASSERT_TRUE(WriteWithTifiles(path, model, ProgramData(codes)));
     const ImportedProgram imported = ImportFromFile(path);
-    ASSERT_TRUE(imported.ok()) << imported.error;
-    EXPECT_EQ(imported.form, ProgramForm::Matrix);
-    EXPECT_EQ(imported.name, "menus");
-    const MenuBar& bar = imported.bar;
+    ASSERT_TRUE(imported.ok()) << imported.error();
+    EXPECT_EQ(imported->form, ProgramForm::Matrix);
+    EXPECT_EQ(imported->name, "menus");
+    const MenuBar& bar = imported->bar;
     ASSERT_EQ(bar.MenuCount, 2);
     EXPECT_EQ(bar.Menus(1).Title, "Alg\x80");
     EXPECT_EQ(bar.Menus(1).Item(1), "Solve");

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](Session& s) {
                                     const ImportedProgram imported = ImportProgramText(
                                         ":():Prgm:Custom:Title\"Imp\":EndCustm:CustmOn:EndPrgm");
-                                    ASSERT_TRUE(imported.ok()) << imported.error;
+                                    ASSERT_TRUE(imported.ok()) << imported.error();
                                     s.TakeImported(imported, "imp");
                                   }}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -140,8 +140,8 @@ TEST(WriteFileReplacing, FailedFlushKeepsTheOldFileAndLeavesNoTemporary) {
         result = writer.save(folder.path());
       }
       EXPECT_FALSE(result.ok()) << writer.file;
-      EXPECT_NE(result.error.find(writer.file), std::string::npos) << result.error;
-      EXPECT_NE(result.error.find(std::strerror(EIO)), std::string::npos) << result.error;
+      EXPECT_NE(result.error().find(writer.file), std::string::npos) << result.error();
+      EXPECT_NE(result.error().find(std::strerror(EIO)), std::string::npos) << result.error();
       EXPECT_EQ(folder.FileCount(), had_file ? 1u : 0u) << writer.file;
       if (had_file) {
         EXPECT_EQ(folder.Read(writer.file), "old bytes");

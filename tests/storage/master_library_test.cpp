@@ -164,7 +164,7 @@ TEST(MasterLibrary, FailedSaveKeepsTheOldFileAndSaysSo) {
     result = SaveMaster(folder.path(), library);
   }
   EXPECT_FALSE(result.ok());
-  EXPECT_NE(result.error.find("master.txt"), std::string::npos) << result.error;
+  EXPECT_NE(result.error().find("master.txt"), std::string::npos) << result.error();
   EXPECT_EQ(folder.Read("master.txt"), Record("old", 8));
   EXPECT_EQ(folder.FileCount(), 1u);
   EXPECT_EQ(library.MasterListCount, 20);

@@ -79,7 +79,7 @@ TEST(MenuBarFile, EmptyNameIsRefusedWhileAnOldDotDatStillLoads) {
   std::string file_name = "before";
   const Result result = SaveMenu2Disk(folder.path(), "", TwoMenus(), file_name);
   EXPECT_FALSE(result.ok());
-  EXPECT_NE(result.error.find("needs a name"), std::string::npos) << result.error;
+  EXPECT_NE(result.error().find("needs a name"), std::string::npos) << result.error();
   EXPECT_EQ(file_name, "before");
   EXPECT_EQ(folder.FileCount(), 0u);
 
@@ -114,7 +114,7 @@ TEST(MenuBarFile, RefusesNamesThatLeaveTheFolder) {
     std::string file_name = "before";
     Result result = SaveMenu2Disk(folder.path(), name, TwoMenus(), file_name);
     EXPECT_FALSE(result.ok()) << name;
-    EXPECT_NE(result.error.find("Could not save"), std::string::npos);
+    EXPECT_NE(result.error().find("Could not save"), std::string::npos);
     EXPECT_EQ(file_name, "before");
   }
   EXPECT_EQ(folder.FileCount(), 0u);
@@ -129,7 +129,7 @@ TEST(MenuBarFile, FailedSaveKeepsTheOldFile) {
   std::string file_name = "before.dat";
   Result result = SaveMenu2Disk(folder.path() / "notafolder", "keep", TwoMenus(), file_name);
   EXPECT_FALSE(result.ok());
-  EXPECT_NE(result.error.find("keep.dat"), std::string::npos);
+  EXPECT_NE(result.error().find("keep.dat"), std::string::npos);
   EXPECT_EQ(folder.Read("keep.dat"), "old bytes");
   EXPECT_EQ(file_name, "before.dat");  // the bar was not saved under the new name
 }
@@ -176,7 +176,7 @@ TEST(MenuBarFile, DeleteRemovesTheFileAndReportsAFileThatVanished) {
   EXPECT_FALSE(folder.Exists("a.dat"));
   Result again = DeleteFileIn(folder.path(), "a.dat");
   EXPECT_FALSE(again.ok());
-  EXPECT_NE(again.error.find("a.dat"), std::string::npos);
+  EXPECT_NE(again.error().find("a.dat"), std::string::npos);
   EXPECT_FALSE(DeleteFileIn(folder.path(), "../x").ok());
 }
 

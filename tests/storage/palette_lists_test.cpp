@@ -236,7 +236,7 @@ TEST(CustomList, FailedSaveKeepsTheOldFileAndTheListAsItWas) {
     deleted = DeleteFromCustomList(folder.path(), rows, 0);
   }
   EXPECT_FALSE(added.ok());
-  EXPECT_NE(added.error.find("custom.txt"), std::string::npos) << added.error;
+  EXPECT_NE(added.error().find("custom.txt"), std::string::npos) << added.error();
   EXPECT_FALSE(deleted.ok());
   EXPECT_EQ(rows, (Rows{"a", "Disp", long_row}));  // the deleted row is back in its place
   EXPECT_EQ(folder.Read("custom.txt"), "a\r\nDisp\r\n");

@@ -268,10 +268,10 @@ void CalculatorFilesTest::exportStoresTheFieldBeingTyped() {
   QCOMPARE(header.name, std::string("alg"));
   QCOMPARE(header.type, 0x12);
   const ImportedProgram back = ImportFromFile(file);
-  QVERIFY2(back.ok(), back.error.c_str());
-  QCOMPARE(back.bar.Menus(1).Title, std::string("Alg"));
-  QCOMPARE(back.bar.Menus(1).Item(1), std::string("Solve"));
-  QCOMPARE(back.bar.Menus(1).Description(1, 1), std::string("solve(x=1,x)"));
+  QVERIFY2(back.ok(), back.error().c_str());
+  QCOMPARE(back->bar.Menus(1).Title, std::string("Alg"));
+  QCOMPARE(back->bar.Menus(1).Item(1), std::string("Solve"));
+  QCOMPARE(back->bar.Menus(1).Description(1, 1), std::string("solve(x=1,x)"));
   QCOMPARE(Status(), QString("Exported alg.v2p for the Voyage 200: program alg in folder math"));
 }
 
@@ -707,12 +707,12 @@ void CalculatorFilesTest::importRefusalsLeaveTheDocument_data() {
   const std::string standard =
       ":():Prgm:Custom:Title\"Alg\":Item\"Solve\":EndCustm:CustmOn:EndPrgm";
   const ProgramFile built = BuildProgramFile(standard, "alg", "main", CalculatorModel::Ti89);
-  QVERIFY2(built.ok(), built.error.c_str());
-  std::string tokenized = built.bytes;
+  QVERIFY2(built.ok(), built.error().c_str());
+  std::string tokenized = *built;
   tokenized[tokenized.size() - 4] = '\x00';  // the flags without 0x08
-  std::string notProgram = built.bytes;
+  std::string notProgram = *built;
   notProgram[0x48] = '\x0C';  // a string variable
-  std::string damaged = built.bytes;
+  std::string damaged = *built;
   damaged[0x5A] ^= 0x20;  // a letter of the text changed, the checksum not
 
   const auto bytes = [](const std::string& s) { return QByteArray::fromStdString(s); };

@@ -75,8 +75,8 @@ class SlowLink : public FakeLink {
  public:
   LinkStatus Send(const ProgramFile& file, const SendProgress& progress) override {
     calls.push_back("Send");
-    for (std::size_t done = 0; !progress.cancel->load(); done = (done + 16) % file.bytes.size()) {
-      progress.report(done + 1, file.bytes.size());
+    for (std::size_t done = 0; !progress.cancel->load(); done = (done + 16) % file->size()) {
+      progress.report(done + 1, file->size());
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return Status(link_code::kAborted);
@@ -179,12 +179,12 @@ void SendToCalculatorTest::sendsWhatExportWritesAndRemembersTheLink() {
   const ProgramFile expected =
       BuildProgramFile(form_->ProgramBytes(), "alg", "tools", CalculatorModel::Ti92Plus);
   QCOMPARE(link.sent.size(), std::size_t{1});
-  QVERIFY(link.sent[0] == expected.bytes);
+  QVERIFY(link.sent[0] == *expected);
   QCOMPARE(link.openedWith.cable, LinkCable::TiEmu);
   QCOMPARE(link.openedWith.port, 2);
   QCOMPARE(Status(), QString("Sent tools\\alg to the TI-92 Plus on TiEmu virtual cable port 2 "
                              "(%1 bytes).")
-                         .arg(expected.bytes.size()));
+                         .arg(expected->size()));
   QVERIFY(platform_->messages.empty());
 
   // The names sent stay for the next send, as an export's do.

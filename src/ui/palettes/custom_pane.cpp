@@ -39,7 +39,7 @@ void CustomPane::Add() {
   if (text.empty()) return;
   std::vector<std::string> rows = list_->Rows().Rows();
   if (Result saved = AddToCustomList(folder_, rows, text); !saved.ok()) {
-    platform_.ShowMessage(saved.error);
+    platform_.ShowMessage(saved.error());
     return;
   }
   list_->Rows().SetRows(std::move(rows));
@@ -51,7 +51,7 @@ void CustomPane::Delete() {
   if (picked.isEmpty()) return;
   std::vector<std::string> rows = list_->Rows().Rows();
   if (Result saved = DeleteFromCustomList(folder_, rows, picked.first().row()); !saved.ok()) {
-    platform_.ShowMessage(saved.error);
+    platform_.ShowMessage(saved.error());
     return;
   }
   list_->Rows().SetRows(std::move(rows));
