@@ -2,11 +2,13 @@
 #include "ui/calculator_files.h"
 
 #include <QDialog>
+#include <QLocale>
 #include <QWidget>
 #include <filesystem>
 
 #include "calculator/calculator_names.h"
 #include "link/tilp_link.h"
+#include "model/quoted_texts.h"
 #include "storage/menu_bar_file.h"
 #include "ui/export_dialog.h"
 #include "ui/load_panel.h"
@@ -120,6 +122,20 @@ QString CalculatorFiles::Export(const std::string& program, ProgramForm form) {
       .arg(ShownFileName(file.filename().string()),
            CalculatorModelName(model.value_or(chosen.model)), QString::fromStdString(chosen.name),
            QString::fromStdString(chosen.folder));
+}
+
+// The copy is made first; a quote in the bar is then named, since the
+// calculator would not read the program as the user meant it.
+void CalculatorFiles::Copy(const std::string& program, ProgramForm form,
+                           const std::function<void(const QString&)>& status) {
+  platform_.ClearClipboard();
+  platform_.PutClipboardText(program);
+  status(QStringLiteral("Program copied (%1 characters)")
+             .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(program.size()))));
+  const std::string problem = QuoteProblem(session_.Bar(), form);
+  if (!problem.empty())
+    platform_.ShowMessage("The program was copied, but the calculator will not read it as meant. " +
+                          problem);
 }
 
 // The export's refusals of the text come first; the dialog checks the names

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The calculator file commands' dialogs and messages, on the session: Export
-// Program File, Send to Calculator, Import Program and Import from Clipboard. The window asks
-// about unsaved changes first and shows what comes back.
+// The calculator file commands' dialogs and messages, on the session: Copy
+// to Clipboard, Export Program File, Send to Calculator, Import Program and Import from Clipboard.
+// The window asks about unsaved changes first and shows what comes back.
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,10 @@ class CalculatorFiles {
  public:
   CalculatorFiles(Session& session, Platform& platform, QWidget* window);
 
+  // Copies the program text (the program box's bytes) and has `status`
+  // confirm it; a quote in the bar built in the form is then named.
+  void Copy(const std::string& program, ProgramForm form,
+            const std::function<void(const QString&)>& status);
   // Exports the program text (the one Copy would copy) built in the form.
   // The status line's confirmation once the file is written; empty when the
   // user cancelled or has been told why nothing was written.

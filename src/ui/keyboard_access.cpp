@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/keyboard_access.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
@@ -12,7 +13,9 @@
 #include <QWidget>
 #include <utility>
 
+#include "model/menu_bar.h"
 #include "platform/shown_text.h"
+#include "ui/editing_page.h"
 #include "ui/widgets.h"
 
 namespace corvella {
@@ -122,6 +125,28 @@ void TellLeftOutCharacters(QWidget* root, const std::function<void(const QString
     QObject::connect(validator, &ShownTextValidator::leftOut, root, told);
   for (auto* box : root->findChildren<ByteTextEdit*>())
     QObject::connect(box, &ByteTextEdit::leftOut, root, told);
+}
+
+void TellTypingProblems(QWidget* root, const EditingPage& page,
+                        const std::function<void(const QString&)>& tell) {
+  TellLeftOutCharacters(root, tell);
+  TellTooLong(page.menuNameField(), QStringLiteral("The menu name"), tell);
+  for (int k = 1; k <= kEntries; ++k)
+    TellTooLong(page.entryFields()(k), QStringLiteral("A title"), tell);
+  for (int n = 1; n <= kDescriptions; ++n)
+    TellTooLong(page.descriptionFields()(n), QStringLiteral("A description"), tell);
+}
+
+bool LeavesKeyToWindow(QObject* control, QKeyEvent* key, const QAction* exportAction,
+                       const QAction* undoAction, const QAction* redoAction) {
+  // Left unaccepted, so the shortcut runs.
+  if (exportAction->isEnabled() && QKeySequence(key->keyCombination()) == exportAction->shortcut())
+    return true;
+  if ((IsKeyOf(undoAction, key) || IsKeyOf(redoAction, key)) && !KeepsUndoKey(control, key)) {
+    key->ignore();
+    return true;
+  }
+  return false;
 }
 
 }  // namespace corvella

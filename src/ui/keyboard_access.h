@@ -9,11 +9,16 @@
 #include <functional>
 #include <vector>
 
+class QAction;
+class QKeyEvent;
 class QLineEdit;
 class QMainWindow;
+class QObject;
 class QWidget;
 
 namespace corvella {
+
+class EditingPage;
 
 // F10 opens the first menu of the window's menu bar, as on most desktops.
 void OpenMenuBarWithF10(QMainWindow* window);
@@ -35,5 +40,17 @@ void TellTooLong(QLineEdit* field, const QString& what,
 // Tells `tell` the characters each text control under `root` left out of a
 // keystroke or paste because the calculator has no byte for them.
 void TellLeftOutCharacters(QWidget* root, const std::function<void(const QString&)>& tell);
+
+// Tells `tell` what the text controls under `root` left out and what the
+// editing page's fields found too long.
+void TellTypingProblems(QWidget* root, const EditingPage& page,
+                        const std::function<void(const QString&)>& tell);
+
+// Whether a text control's ShortcutOverride is taken from it so the window's
+// shortcut runs: the export key while its action is enabled (text controls
+// take Ctrl+E for the end of the line on X11), and the Undo and Redo keys
+// while the control has no typing of its own to take back.
+bool LeavesKeyToWindow(QObject* control, QKeyEvent* key, const QAction* exportAction,
+                       const QAction* undoAction, const QAction* redoAction);
 
 }  // namespace corvella

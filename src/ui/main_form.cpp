@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,18 +18,15 @@
 #include <vector>
 
 #include "model/program_builder.h"
-#include "model/quoted_texts.h"
 #include "platform/shown_text.h"
 #include "storage/master_library.h"
 #include "storage/menu_bar_file.h"
-#include "storage/palette_lists.h"
 #include "ui/colours.h"
 #include "ui/control_table.h"
 #include "ui/edit_menus_page.h"
 #include "ui/editing_page.h"
 #include "ui/keyboard_access.h"
 #include "ui/load_panel.h"
-#include "ui/palettes/custom_pane.h"
 #include "ui/palettes/palette_windows.h"
 #include "ui/program_panel.h"
 #include "ui/window_texts.h"
@@ -49,7 +45,13 @@ MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWid
       platform_(platform),
       session_(std::move(workingFolder)),
       document_(session_.Bar()),
-      calculatorFiles_(session_, platform_, this) {
+      calculatorFiles_(session_, platform_, this),
+      // While the Edit Menus page is open (a save asked for by closing the
+      // window), the page's hidden fields are out of step with the bar and
+      // are not stored.
+      barFiles_(session_, platform_, [this] {
+        if (!editMenusPage_->isVisible()) StorePageAndRebuild();
+      }) {
   auto* client = new QWidget(this);
   client->setObjectName("MainFormClient");
   client->setFont(platform_.InterfaceFont(8.25));
@@ -176,7 +178,7 @@ void MainForm::ConnectParts() {
   connect(programPanel_, &ProgramPanel::formChosen, this, [this] { Run(&MainForm::BuildProgram); });
   connect(programPanel_, &ProgramPanel::boxClicked, this,
           [this] { Run(&MainForm::ToggleProgramBox); });
-  aboutText_->viewport()->installEventFilter(this);
+  panels_.aboutText->viewport()->installEventFilter(this);
 
   connect(loadPanel_, &LoadPanel::loadRequested, this, [this] { Run(&MainForm::LoadPickedFile); });
   connect(loadPanel_, &LoadPanel::deleted, this, &MainForm::ShowStatus);
@@ -191,13 +193,8 @@ void MainForm::ConnectParts() {
   for (QWidget* text : centralWidget()->findChildren<QPlainTextEdit*>())
     text->installEventFilter(this);
   connect(editMenusPage_, &EditMenusPage::saved, this, &MainForm::ShowStatus);
-  const auto tell = [this](const QString& message) { ShowStatus(message); };
-  TellLeftOutCharacters(centralWidget(), tell);
-  TellTooLong(editingPage_->menuNameField(), QStringLiteral("The menu name"), tell);
-  for (int k = 1; k <= kEntries; ++k)
-    TellTooLong(editingPage_->entryFields()(k), QStringLiteral("A title"), tell);
-  for (int n = 1; n <= kDescriptions; ++n)
-    TellTooLong(editingPage_->descriptionFields()(n), QStringLiteral("A description"), tell);
+  TellTypingProblems(centralWidget(), *editingPage_,
+                     [this](const QString& message) { ShowStatus(message); });
   connect(this, &MainForm::sessionChanged, screenPreview_,
           [this] { screenPreview_->Show(editingPage_->WithFieldsStored(), SelectedForm()); });
   connect(screenPreview_, &CalculatorScreenView::menuClicked, editingPage_, &EditingPage::OpenMenu);
@@ -218,25 +215,16 @@ void MainForm::EndFieldEditing() {
   focused->setFocus(Qt::OtherFocusReason);
 }
 
-// A click on the about text returns to the descriptions. Text controls keep
-// neither the export key (they take Ctrl+E for the end of the line on X11)
-// nor, while they have no typing of their own to take back, the Undo and Redo
-// keys: those go to the window's commands.
+// A click on the about text returns to the descriptions; the window's own
+// keys come first in its text controls.
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
-  // Left unaccepted, so the shortcut runs.
-  if (event->type() == QEvent::ShortcutOverride && exportAction_->isEnabled() &&
-      QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == exportAction_->shortcut())
+  if (event->type() == QEvent::ShortcutOverride &&
+      LeavesKeyToWindow(watched, static_cast<QKeyEvent*>(event), exportAction_, undoAction_,
+                        redoAction_))
     return true;
-  if (watched == aboutText_->viewport() && event->type() == QEvent::MouseButtonRelease &&
+  if (watched == panels_.aboutText->viewport() && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
     Run(&MainForm::ShowDescriptionPanel);
-  if (event->type() == QEvent::ShortcutOverride) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if ((IsKeyOf(undoAction_, key) || IsKeyOf(redoAction_, key)) && !KeepsUndoKey(watched, key)) {
-      key->ignore();
-      return true;
-    }
-  }
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -247,10 +235,10 @@ void MainForm::ShowPanel(QWidget* panel) { SwitchPanel(panel, false); }
 // so a field in it that holds the focus keeps it.
 void MainForm::SwitchPanel(QWidget* panel, bool withHint) {
   for (QWidget* other :
-       {static_cast<QWidget*>(editMenusPage_), static_cast<QWidget*>(mathPanel_),
-        static_cast<QWidget*>(commandsPanel_), static_cast<QWidget*>(symbolsPanel_),
+       {static_cast<QWidget*>(editMenusPage_), static_cast<QWidget*>(panels_.mathPanel),
+        static_cast<QWidget*>(panels_.commandsPanel), static_cast<QWidget*>(panels_.symbolsPanel),
         editingPage_->descriptionPanel(), static_cast<QWidget*>(paletteHint_),
-        static_cast<QWidget*>(aboutPanel_), static_cast<QWidget*>(customPanel_)})
+        static_cast<QWidget*>(panels_.aboutPanel), static_cast<QWidget*>(panels_.customPanel)})
     if (other != panel) other->hide();
   panel->show();
   if (withHint) paletteHint_->show();
@@ -292,29 +280,24 @@ void MainForm::StorePageAndRebuild() {
 }
 
 void MainForm::EnableMenuEntries(bool enabled) {
-  for (QAction* entry : {nextAction_, previousAction_, editMenusAction_, copyAction_, exportAction_,
-                         sendAction_, importAction_, importClipboardAction_, newBarAction_,
-                         aboutAction_, saveAction_, loadAction_, exitAction_, openAction_,
-                         saveAsAction_})
+  for (QAction* entry :
+       {nextAction_, previousAction_, editMenusAction_, copyAction_, exportAction_, sendAction_,
+        importAction_, importClipboardAction_, newBarAction_, aboutAction_, saveAction_,
+        loadAction_, exitAction_, openAction_, saveAsAction_})
     entry->setEnabled(enabled);
 }
 
 void MainForm::ShowStatus(const QString& text) { statusBar()->showMessage(text, kStatusMillis); }
 
 void MainForm::LoadAtStartUp() {
-  std::vector<std::string> rows;
-  GetSymbolsFromDisk(session_.Folder(), rows);
-  symbolList_->Rows().SetRows(std::move(rows));
+  panels_.LoadSymbols(session_.Folder());
   GetMasterFromDisk(session_.Folder(), session_.Library());
 
   if (IsTallScreen(platform_)) {
     palettes_->ShowAllWhenMainWindowAppears();
     return;
   }
-  rows.clear();
-  GetCommandsFromDisk(session_.Folder(), rows);
-  commandList_->Rows().SetRows(std::move(rows));
-  customPane_->Load();
+  panels_.LoadCommandsAndCustom(session_.Folder());
 }
 
 // New Menu, from the button, the menu entry or Ctrl+N: a step of its own,
@@ -337,25 +320,16 @@ void MainForm::MoveMenu(bool (MenuBar::*move)()) {
 void MainForm::StepForward() { MoveMenu(&MenuBar::NextMenu); }
 void MainForm::StepBack() { MoveMenu(&MenuBar::PreviousMenu); }
 
-// The copy is made first; a quote in the bar is then named, since the
-// calculator would not read the program as the user meant it.
 void MainForm::CopyProgramToClipboard() {
-  const std::string program = programPanel_->ProgramBytes();
-  platform_.ClearClipboard();
-  platform_.PutClipboardText(program);
-  ShowStatus(QStringLiteral("Program copied (%1 characters)")
-                 .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(program.size()))));
-  const std::string problem = QuoteProblem(document_, SelectedForm());
-  if (!problem.empty())
-    platform_.ShowMessage("The program was copied, but the calculator will not read it as meant. " +
-                          problem);
+  calculatorFiles_.Copy(programPanel_->ProgramBytes(), SelectedForm(),
+                        [this](const QString& text) { ShowStatus(text); });
 }
 
 void MainForm::ToggleProgramBox() { programPanel_->ToggleSize(); }
 
 void MainForm::ShowDescriptionPanel() { ShowPanel(editingPage_->descriptionPanel()); }
 
-void MainForm::ShowAbout() { ShowPanel(aboutPanel_); }
+void MainForm::ShowAbout() { ShowPanel(panels_.aboutPanel); }
 
 // The screen is measured at every press: windows on a tall screen, the panel
 // with its hint otherwise, with the focus in it; a choice there still goes to
@@ -369,10 +343,10 @@ void MainForm::ShowPalette(Palette palette, QWidget* panel) {
   FocusFirstIn(panel);
 }
 
-void MainForm::ShowSymbols() { ShowPalette(Palette::Symbols, symbolsPanel_); }
-void MainForm::ShowMath() { ShowPalette(Palette::Math, mathPanel_); }
-void MainForm::ShowCommands() { ShowPalette(Palette::Commands, commandsPanel_); }
-void MainForm::ShowCustom() { ShowPalette(Palette::Custom, customPanel_); }
+void MainForm::ShowSymbols() { ShowPalette(Palette::Symbols, panels_.symbolsPanel); }
+void MainForm::ShowMath() { ShowPalette(Palette::Math, panels_.mathPanel); }
+void MainForm::ShowCommands() { ShowPalette(Palette::Commands, panels_.commandsPanel); }
+void MainForm::ShowCustom() { ShowPalette(Palette::Custom, panels_.customPanel); }
 
 // Run has ended the editing of the main page's field, from the button and the
 // menu entry alike.
@@ -411,17 +385,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
 }
 
 bool MainForm::MayDiscardChanges() {
-  if (!session_.HasUnsavedChanges()) return true;
-  enum { kSave, kDiscard, kCancel };
-  switch (platform_.Ask(session_.UnsavedChangesQuestion(), {"Save", "Discard", "Cancel"}, kSave,
-                        kCancel)) {
-    case kSave:
-      return SaveBar();
-    case kDiscard:
-      return true;
-    default:
-      return false;
-  }
+  return barFiles_.MayDiscardChanges([this] { return SaveBar(); });
 }
 
 // The restored state is shown where it was made, on the page that is open:
@@ -452,90 +416,35 @@ void MainForm::ShowSessionState() {
 void MainForm::Undo() { TakeStep(&Session::Undo); }
 void MainForm::Redo() { TakeStep(&Session::Redo); }
 
-// The guard looks at the stored name of menu 1; the page being edited is
-// stored first, so it is part of the file. While the Edit Menus page is open
-// (a save asked for by closing the window), the page's hidden fields are out
-// of step with the bar and are not stored.
-// Saving the open file replaces it quietly; another file of that name holds
-// another bar, which would be lost: the user is asked first.
 bool MainForm::SaveBar() {
-  if (const std::string refusal = session_.SaveRefusal(); !refusal.empty()) {
-    platform_.ShowMessage(refusal);
-    return false;
-  }
-  const std::string name = session_.FileNameText();
-  if (const std::string target = session_.FileToReplace(name); !target.empty()) {
-    enum { kReplace, kCancel };
-    if (platform_.Ask("Replace " + target + "?", {"Replace", "Cancel"}, kCancel, kCancel) !=
-        kReplace)
-      return false;
-  }
-  const MenuBar before = document_;
-  if (!editMenusPage_->isVisible()) StorePageAndRebuild();
-  session_.RecordEdit(before);
-  const Result saved = session_.Save(name);
-  if (!saved.ok()) {
-    platform_.ShowMessage(saved.error());
-    // Without a name the user is shown where to type one.
-    if (name.empty()) fileNameField_->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
-  ShowStatus(QStringLiteral("Saved %1").arg(ShownFileName(session_.OpenFile())));
-  return true;
+  const BarSave saved = barFiles_.Save();
+  if (saved.wantsName) fileNameField_->setFocus(Qt::OtherFocusReason);
+  if (saved.written) ShowStatus(saved.status);
+  return saved.written;
 }
 
 void MainForm::ShowLoadPanel() { loadPanel_->Open(); }
 
-// Loading replaces the bar: unsaved changes are asked about first. The bar
-// as loaded is what later changes are measured against.
+// Loading replaces the bar: unsaved changes are asked about first.
 void MainForm::LoadPickedFile() {
   if (session_.PickedFile().empty() || !MayDiscardChanges()) return;
-  const QString loaded = ShownFileName(session_.PickedFile());
-  session_.LoadPicked();
+  const QString loaded = barFiles_.LoadPicked();
   ShowEmptyBar();
   BuildProgram();
-  ShowStatus(QStringLiteral("Loaded %1").arg(loaded));
+  ShowStatus(loaded);
 }
-
-// File -> Open... and Save As...: bars in any folder, through the desktop's
-// file dialogs, which start in the working folder. They ask about unsaved
-// changes as Load does; the save dialog asks itself before it replaces a file.
-constexpr const char* kBarFilters = "Menu bars (*.dat);;All files (*)";
 
 void MainForm::OpenBar() {
   if (!MayDiscardChanges()) return;
-  const std::string chosen =
-      platform_.ChooseOpenFile("Open Menu Bar", session_.Folder(), kBarFilters);
-  if (chosen.empty()) return;
-  if (!session_.LoadFrom(chosen)) {
-    platform_.ShowMessage("Could not open \"" + chosen + "\": the file cannot be read.");
-    return;
-  }
+  const QString opened = barFiles_.Open();
+  if (opened.isEmpty()) return;
   ShowEmptyBar();
   BuildProgram();
-  ShowStatus(QStringLiteral("Opened %1").arg(ShownFileName(chosen)));
+  ShowStatus(opened);
 }
 
 void MainForm::SaveBarAs() {
-  if (const std::string refusal = session_.SaveRefusal(); !refusal.empty()) {
-    platform_.ShowMessage(refusal);
-    return;
-  }
-  const std::string typed = session_.FileNameText();
-  const std::string chosen = platform_.ChooseSaveFile(
-      "Save Menu Bar As",
-      session_.Folder() / ((typed.empty() ? std::string("menubar") : typed) + kMenuBarExtension),
-      kBarFilters);
-  if (chosen.empty()) return;
-  const MenuBar before = document_;
-  if (!editMenusPage_->isVisible()) StorePageAndRebuild();
-  session_.RecordEdit(before);
-  const Result saved = session_.SaveTo(chosen);
-  if (!saved.ok()) {
-    platform_.ShowMessage(saved.error());
-    return;
-  }
-  ShowStatus(QStringLiteral("Saved %1").arg(ShownFileName(chosen)));
+  if (const QString saved = barFiles_.SaveAs(); !saved.isEmpty()) ShowStatus(saved);
 }
 
 void MainForm::ExportProgram() {

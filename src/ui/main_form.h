@@ -16,12 +16,13 @@
 
 #include "platform/platform.h"
 #include "session/session.h"
+#include "ui/bar_files.h"
 #include "ui/calculator_files.h"
 #include "ui/calculator_screen_view.h"
+#include "ui/palette_panels.h"
 
 class QAction;
 class QCloseEvent;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -29,12 +30,9 @@ class QPushButton;
 
 namespace corvella {
 
-class ColumnList;
-class CustomPane;
 class EditMenusPage;
 class EditingPage;
 class LoadPanel;
-class MathPane;
 class PaletteWindows;
 class ProgramPanel;
 class ControlTable;
@@ -149,14 +147,13 @@ class MainForm : public QMainWindow {
   Session session_;
   MenuBar& document_;
   CalculatorFiles calculatorFiles_;
+  BarFiles barFiles_;
 
   EditingPage* editingPage_ = nullptr;
   ProgramPanel* programPanel_ = nullptr;
   LoadPanel* loadPanel_ = nullptr;
   EditMenusPage* editMenusPage_ = nullptr;
   PaletteWindows* palettes_ = nullptr;
-  CustomPane* customPane_ = nullptr;
-  MathPane* mathPane_ = nullptr;
   CalculatorScreenView* screenPreview_ = new CalculatorScreenView(this);
 
   // The window's own controls; main_form_layout.cpp names each beside it.
@@ -175,18 +172,7 @@ class MainForm : public QMainWindow {
   QPushButton* commandsButton_ = nullptr;
   QPushButton* editMenusButton_ = nullptr;
   QPlainTextEdit* paletteHint_ = nullptr;
-  QGroupBox* aboutPanel_ = nullptr;
-  QPlainTextEdit* aboutText_ = nullptr;
-  QGroupBox* symbolsPanel_ = nullptr;
-  ColumnList* symbolList_ = nullptr;
-  QGroupBox* commandsPanel_ = nullptr;
-  ColumnList* commandList_ = nullptr;
-  QGroupBox* customPanel_ = nullptr;
-  ColumnList* customList_ = nullptr;
-  QLineEdit* customField_ = nullptr;
-  QPushButton* addCustomButton_ = nullptr;
-  QPushButton* deleteCustomButton_ = nullptr;
-  QGroupBox* mathPanel_ = nullptr;
+  PalettePanels panels_;
 
   // One action per command with a menu entry, under the entry's name; the
   // commands of the palette and description buttons have actions of their own.

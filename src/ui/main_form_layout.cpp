@@ -23,7 +23,6 @@
 #include "ui/keyboard_access.h"
 #include "ui/load_panel.h"
 #include "ui/main_form.h"
-#include "ui/palettes/custom_pane.h"
 #include "ui/palettes/math_pane.h"
 #include "ui/palettes/palette_list.h"
 #include "ui/palettes/palette_windows.h"
@@ -32,13 +31,6 @@
 #include "ui/window_texts.h"
 
 namespace corvella {
-
-namespace {
-
-// The palette panels stand where the description panel stands.
-constexpr Place PanelPlace(int height) { return {3960, 600, 5055, height}; }
-
-}  // namespace
 
 // Places are left, top, width, height in twips, inside the client area. The
 // buttons come first so the right-hand panels, which the lower row of them
@@ -98,42 +90,12 @@ void MainForm::BuildPanels(ControlTable& table) {
       ShowStatus(QStringLiteral("Inserted %1 into %2; also copied for Ctrl+V")
                      .arg(BytesToText(bytes), where));
   };
-  const std::string about = AboutText();
+  panels_ = PalettePanels(table, platform_, session_.Folder(), copied);
   // clang-format off
-  aboutPanel_ = table.Add<QGroupBox>({.name = "FrameAbout", .place = PanelPlace(3855), .text = "about", .back = kPanelYellow});
-  aboutText_ = table.AddIn<QPlainTextEdit>(aboutPanel_, {.name = "Text3", .place = {360, 360, 4335, 3135}, .text = about, .back = kLightYellow, .flags = kReadOnly});
-
-  symbolsPanel_ = table.Add<QGroupBox>({.name = "FrameSymbol", .place = PanelPlace(3735), .text = "Symbols", .back = kPanelYellow});
-  symbolList_ = table.AddIn<ColumnList>(symbolsPanel_, {.name = "List1", .place = {120, 240, 4815, 3450}, .tip = kTipInsert, .font = Font::Calc}, 12);
-
-  commandsPanel_ = table.Add<QGroupBox>({.name = "FrameAllCommands", .place = PanelPlace(3780), .text = "All Commands", .tip = kTipInsert, .back = kPanelYellow});
-  commandList_ = table.AddIn<ColumnList>(commandsPanel_, {.name = "List2", .place = {120, 240, 4815, 3450}, .font = Font::Calc}, 4);
-
-  customPanel_ = table.Add<QGroupBox>({.name = "FrameCustom", .place = PanelPlace(3735), .text = "Create Your Own Commands to Insert", .tip = kTipInsert, .back = kPanelYellow});
-  customList_ = table.AddIn<ColumnList>(customPanel_, {.name = "List3", .place = {120, 240, 4815, 2910}, .font = Font::Calc}, 3);
-  customField_ = table.AddIn<QLineEdit>(customPanel_, {.name = "CustomAddTxt", .place = {120, 3360, 3135, 285}, .font = Font::Calc});
-  addCustomButton_ = table.AddIn<QPushButton>(customPanel_, {.name = "AddCustomCmd", .place = {3360, 3360, 735, 255}, .text = "Add"});
-  deleteCustomButton_ = table.AddIn<QPushButton>(customPanel_, {.name = "DeleteCustomFromList", .place = {4200, 3360, 735, 255}, .text = "Delete"});
-
-  mathPanel_ = table.Add<QGroupBox>({.name = "FrameMath", .place = PanelPlace(3735), .text = "Math", .tip = kTipInsert, .back = kPanelYellow});
-
   loadPanel_ = table.Add<LoadPanel>({.name = "FrameLoad", .place = {120, 3480, 3615, 1335}, .text = "Load File from Disk", .back = kLoadGreen}, session_, platform_);
   editMenusPage_ = table.Add<EditMenusPage>({.name = "FrameMove", .place = {0, 0, 9255, 6375}, .text = "Move Menus OR Titles",
       .tip = "Click on 'Editing Finished' to return to main page", .back = kPanelYellow}, session_, platform_);
   // clang-format on
-
-  aboutText_->setFocusPolicy(Qt::NoFocus);
-  aboutText_->setAccessibleName(QStringLiteral("About Corvella"));
-  symbolList_->setAccessibleName(QStringLiteral("Symbols"));
-  commandList_->setAccessibleName(QStringLiteral("All commands"));
-  customList_->setAccessibleName(QStringLiteral("Custom commands"));
-  customField_->setAccessibleName(QStringLiteral("New custom command"));
-
-  symbolList_->ShowPalette(PaletteList::MainSymbols, platform_, copied);
-  commandList_->ShowPalette(PaletteList::Commands, platform_, copied);
-  customPane_ = new CustomPane(customList_, customField_, addCustomButton_, deleteCustomButton_,
-                               platform_, session_.Folder(), copied);
-  mathPane_ = new MathPane(table, mathPanel_, MathPane::kPanelDrop, platform_, copied);
   palettes_ = new PaletteWindows(this, platform_, session_.Folder(), copied);
 
   loadPanel_->hide();
@@ -194,9 +156,10 @@ void MainForm::ArrangeStackingAndFocus() {
                 descriptionButton_, symbolsButton_, customButton_, mathButton_, commandsButton_,
                 editMenusButton_});
   for (int n = 1; n <= kDescriptions; ++n) order.push_back(page.descriptionFields()(n));
-  order.insert(order.end(), {symbolList_, commandList_, customList_, customField_, addCustomButton_,
-                             deleteCustomButton_});
-  for (QWidget* button : mathPane_->ReadingOrder()) order.push_back(button);
+  order.insert(order.end(),
+               {panels_.symbolList, panels_.commandList, panels_.customList, panels_.customField,
+                panels_.addCustomButton, panels_.deleteCustomButton});
+  for (QWidget* button : panels_.mathPane->ReadingOrder()) order.push_back(button);
   const ProgramPanel& program = *programPanel_;
   order.insert(order.end(), {program.programBox(), program.copyButton(), program.formOptions()(0),
                              program.formOptions()(1), program.formOptions()(2)});
