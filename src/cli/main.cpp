@@ -11,6 +11,7 @@
 #include <string>
 
 #include "calculator/calculator_names.h"
+#include "calculator/problems.h"
 #include "calculator/program_file.h"
 #include "calculator/program_import.h"
 #include "model/program_builder.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage: corvella-build [--form matrix|std|eqw] [--export FILE.89p|FILE.9xp|FILE.v2p]\n"
     "                      [--name NAME] [--folder FOLDER] FILE.dat\n"
+    "       corvella-build --check [--form matrix|std|eqw] [--model ti89|ti92p|v200] FILE.dat\n"
     "       corvella-build --import PROGRAM --save OUT.dat\n"
     "\n"
     "Loads a Corvella menu bar file and writes the calculator program text of\n"
@@ -42,6 +44,15 @@ constexpr const char* kUsage =
     "                  Default: the name of FILE.dat before its first dot.\n"
     "  --folder FOLDER the calculator folder the program goes to, named by the\n"
     "                  same rules (with --export); default: main\n"
+    "  --check         list every place where the program of the form will not\n"
+    "                  be what the menu bar file holds, one line each:\n"
+    "                  \"menu M, entry E, description D: error: ...\" (as far as\n"
+    "                  the place goes; \"program\" for the whole program), an\n"
+    "                  error where an export is refused, a warning where the\n"
+    "                  program is made but differs. Exits with status 1 when it\n"
+    "                  lists anything, 0 with no output when the bar is clean.\n"
+    "  --model MODEL   the calculator --check measures the screen of: ti89 (the\n"
+    "                  default), ti92p (TI-92 Plus) or v200 (Voyage 200)\n"
     "  --import PROGRAM\n"
     "                  read a menu bar back from a calculator program in any of\n"
     "                  the three forms: a program file (.89p, .9xp, .v2p) in\n"
@@ -55,11 +66,20 @@ constexpr const char* kUsage =
     "\n"
     "An export is refused, and no file is written, when a text of the menu bar\n"
     "that the form carries holds a double quote, when the program holds a\n"
-    "character the calculator does not have, or when it is too long for the\n"
-    "calculator. An import is refused when the program is not a menu bar of one\n"
+    "character the calculator does not have, when it is too long for the\n"
+    "calculator, or when the program or folder name is one the calculator keeps\n"
+    "for itself (such as xmin, y1 or regeq; main is only a folder). An import is refused when the "
+    "program is not a menu bar of one\n"
     "of the three forms, is tokenized (it has run on the calculator), or the file\n"
     "holds several variables or no program. Every refusal or failure exits with\n"
     "a non-zero status and a message on standard error, and writes no file.\n";
+
+std::optional<corvella::CalculatorModel> ParseModel(const std::string& name) {
+  if (name == "ti89") return corvella::CalculatorModel::Ti89;
+  if (name == "ti92p") return corvella::CalculatorModel::Ti92Plus;
+  if (name == "v200") return corvella::CalculatorModel::Voyage200;
+  return std::nullopt;
+}
 
 std::optional<corvella::ProgramForm> ParseForm(const std::string& name) {
   if (name == "matrix") return corvella::ProgramForm::Matrix;
@@ -88,7 +108,20 @@ struct Options {
   std::optional<std::string> folder;
   std::optional<std::string> importFile;
   std::optional<std::string> save;
+  bool check = false;
+  std::optional<corvella::CalculatorModel> model;
 };
+
+// One line per problem on standard output; status 1 when there is any.
+int Check(const corvella::MenuBar& bar, const Options& options) {
+  const std::vector<corvella::Problem> problems = corvella::CheckBar(
+      bar, options.form, options.model.value_or(corvella::CalculatorModel::Ti89));
+  for (const corvella::Problem& problem : problems)
+    std::cout << corvella::ProblemLine(problem) << "\n";
+  std::cout.flush();
+  if (!std::cout) return 1;
+  return problems.empty() ? 0 : 1;
+}
 
 int Import(const Options& options) {
   const corvella::ImportedProgram imported = corvella::ImportFromFile(*options.importFile);
@@ -119,6 +152,7 @@ int main(int argc, char** argv) {
     // An option with a value, as "--opt VALUE" or "--opt=VALUE".
     std::optional<std::string>* valueOf = nullptr;
     std::optional<std::string> form;
+    std::optional<std::string> model;
     std::string option = arg.substr(0, arg.find('='));
     if (option == "--form") valueOf = &form;
     if (option == "--export") valueOf = &options.exportFile;
@@ -126,6 +160,7 @@ int main(int argc, char** argv) {
     if (option == "--folder") valueOf = &options.folder;
     if (option == "--import") valueOf = &options.importFile;
     if (option == "--save") valueOf = &options.save;
+    if (option == "--model") valueOf = &model;
     if (valueOf) {
       if (arg == option) {
         if (i + 1 >= argc) return UsageError(option + " needs a value");
@@ -139,6 +174,12 @@ int main(int argc, char** argv) {
         if (!parsed) return UsageError("unknown form \"" + *form + "\"");
         options.form = *parsed;
       }
+      if (model) {
+        options.model = ParseModel(*model);
+        if (!options.model) return UsageError("unknown model \"" + *model + "\"");
+      }
+    } else if (arg == "--check") {
+      options.check = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
       return UsageError("unknown option \"" + arg + "\"");
     } else if (options.file) {
@@ -150,13 +191,16 @@ int main(int argc, char** argv) {
   if (options.importFile || options.save) {
     if (!options.importFile) return UsageError("--save goes with --import");
     if (!options.save) return UsageError("--import needs --save OUT.dat");
-    if (options.file || formGiven || options.exportFile || options.name || options.folder)
+    if (options.file || formGiven || options.exportFile || options.name || options.folder ||
+        options.check || options.model)
       return UsageError("--import takes only --save");
     return Import(options);
   }
   if (!options.file) return UsageError("no file given");
   if (!options.exportFile && (options.name || options.folder))
     return UsageError("--name and --folder go with --export");
+  if (options.check && options.exportFile) return UsageError("--check does not go with --export");
+  if (options.model && !options.check) return UsageError("--model goes with --check");
 
   if (options.exportFile) {
     const std::string why = corvella::CheckProgramFileName(
@@ -177,6 +221,7 @@ int main(int argc, char** argv) {
   bar.CurrentMenu = 1;
   bar.ShowPage();
 
+  if (options.check) return Check(bar, options);
   const std::string text = corvella::BuildProgram(bar, options.form);
   if (!options.exportFile) {
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -188,8 +233,11 @@ int main(int argc, char** argv) {
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
 
-  if (corvella::Result quotes = corvella::CheckQuotesForExport(bar, options.form); !quotes.ok())
-    return Refuse(quotes.error);
+  const std::optional<corvella::CalculatorModel> exportModel =
+      corvella::ModelOfFileName(std::filesystem::path(*options.exportFile).filename().string());
+  if (corvella::Result errors = corvella::CheckBarForExport(bar, options.form, *exportModel);
+      !errors.ok())
+    return Refuse(errors.error);
   std::string name;
   if (options.name) {
     name = *options.name;
