@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -80,6 +81,42 @@ std::string Shown(unsigned char byte) {
 
 std::string Quoted(std::string_view bytes) { return "\"" + ShownUtf8(bytes) + "\""; }
 
+// One allocation for a sentence of many pieces: a full bar can have a
+// problem in every one of its 728 texts.
+std::string Join(std::initializer_list<std::string_view> pieces) {
+  std::size_t size = 0;
+  for (std::string_view piece : pieces) size += piece.size();
+  std::string out;
+  out.reserve(size);
+  for (std::string_view piece : pieces) out += piece;
+  return out;
+}
+
+// The sentences that name no number or text of their own, written once.
+struct FixedSentences {
+  std::string quote =
+      "The double quote ends the calculator's string early: the rest is read as program code, "
+      "and the program does not run.";
+  std::string separatorInName =
+      Quoted("\xA8") + " separates the texts of the matrix: Tavlo cuts the menu name there.";
+  std::string separator = Quoted("\xA8") +
+                          " separates an entry from its descriptions in the matrix: Tavlo cuts "
+                          "the text there, and the descriptions after it move one place on.";
+  std::string placeholder = "The placeholder " + Quoted("\xFF") +
+                            " is still in: the calculator gets the character " +
+                            Shown(kPlaceholderByte) + " where a value belongs.";
+  std::string noEquation =
+      "Description 1 is the equation EQW sends, and it is empty: the entry sends nothing.";
+  std::string equationDropped = "The entry is empty, so the program leaves out its equation.";
+  std::string descriptionsDropped =
+      "The entry is empty, so the program leaves out its descriptions.";
+};
+
+const FixedSentences& Fixed() {
+  static const FixedSentences sentences;
+  return sentences;
+}
+
 // The calculator's screen, as far as the menu bar and its pull-downs go.
 struct Screen {
   const char* name;
@@ -110,22 +147,45 @@ Screen ScreenOf(CalculatorModel model) {
   return {"TI-89", 160, false};
 }
 
+// Every flag of the text's bytes. Four lanes, so that the lookups do not wait
+// on one another: most texts have nothing at fault and are read only here.
+std::uint8_t FlagsOf(const ByteTable& table, std::string_view text) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t size = text.size();
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  std::size_t i = 0;
+  for (; i + 4 <= size; i += 4) {
+    a |= table.flags[bytes[i]];
+    b |= table.flags[bytes[i + 1]];
+    c |= table.flags[bytes[i + 2]];
+    d |= table.flags[bytes[i + 3]];
+  }
+  for (; i < size; ++i) a |= table.flags[bytes[i]];
+  return static_cast<std::uint8_t>(a | b | c | d);
+}
+
 class Checker {
  public:
   Checker(const MenuBar& bar, ProgramForm form, CalculatorModel model)
       : bar_(bar), form_(form), screen_(ScreenOf(model)) {}
 
   std::vector<Problem> Run() {
+    problems_.reserve(16);
     CheckLength();
-    CheckBarWidth();
-    ForEachCarriedText(bar_, form_, [this](int m, int e, int n, std::string_view text) {
+    const int wide = FirstMenuOffScreen();
+    ForEachCarriedText(bar_, form_, [&](int m, int e, int n, std::string_view text) {
+      if (m == wide && e == 0) AddBarTooWide(m);
       CheckText(m, e, n, text);
       if (e > 0 && n == 0) CheckEntry(m, e, text);
     });
+    const std::size_t inOrder = problems_.size();
     CheckDroppedDescriptions();
-    std::stable_sort(problems_.begin(), problems_.end(), [](const Problem& a, const Problem& b) {
-      return std::tie(a.menu, a.entry, a.description) < std::tie(b.menu, b.entry, b.description);
-    });
+    // The descriptions of empty entries come last; they take their places.
+    if (problems_.size() > inOrder) {
+      std::stable_sort(problems_.begin(), problems_.end(), [](const Problem& a, const Problem& b) {
+        return std::tie(a.menu, a.entry, a.description) < std::tie(b.menu, b.entry, b.description);
+      });
+    }
     return std::move(problems_);
   }
 
@@ -143,29 +203,31 @@ class Checker {
       Add(0, 0, 0, ProblemKind::TooLong, std::move(tooLong));
   }
 
-  void CheckBarWidth() {
+  // The first menu whose tab passes the screen's right edge, or 0.
+  int FirstMenuOffScreen() const {
     int right = 0;  // the right separator of the tabs so far
     for (int m = 1; m <= bar_.MenuCount; ++m) {
-      const std::string& title = bar_.Menus(m).Title;
-      right += screen_.tabWidth(title);
-      if (right < screen_.width) continue;
-      int total = right;
-      for (int later = m + 1; later <= bar_.MenuCount; ++later)
-        total += screen_.tabWidth(bar_.Menus(later).Title);
-      Add(m, 0, 0, ProblemKind::BarTooWide,
-          std::string("The menu names take ") + (screen_.approximate ? "about " : "") +
-              std::to_string(total + 1) + " of the " + screen_.name + "'s " +
-              std::to_string(screen_.width) +
-              " pixels: the calculator's bar scrolls, and this menu starts off the screen.",
-          0, title.size());
-      return;
+      right += screen_.tabWidth(bar_.Menus(m).Title);
+      if (right >= screen_.width) return m;
     }
+    return 0;
+  }
+
+  void AddBarTooWide(int m) {
+    int total = 0;
+    for (int k = 1; k <= bar_.MenuCount; ++k) total += screen_.tabWidth(bar_.Menus(k).Title);
+    // The last separator stands on pixel `total`.
+    Add(m, 0, 0, ProblemKind::BarTooWide,
+        Join({"The menu names take ", screen_.approximate ? "about " : "",
+              std::to_string(total + 1), " of the ", screen_.name, "'s ",
+              std::to_string(screen_.width),
+              " pixels: the calculator's bar scrolls, and this menu starts off the screen."}),
+        0, bar_.Menus(m).Title.size());
   }
 
   void CheckText(int m, int e, int n, std::string_view text) {
     const ByteTable& table = Bytes();
-    std::uint8_t seen = 0;
-    for (char c : text) seen |= table.flags[static_cast<unsigned char>(c)];
+    const std::uint8_t seen = FlagsOf(table, text);
     if (!seen) return;
     const auto first = [&](std::uint8_t flag) {
       std::size_t i = 0;
@@ -173,34 +235,22 @@ class Checker {
       return i;
     };
     if (seen & kIsQuote) {
-      Add(m, e, n, ProblemKind::Quote,
-          "The double quote ends the calculator's string early: the rest is read as program "
-          "code, and the program does not run.",
-          first(kIsQuote), 1);
+      Add(m, e, n, ProblemKind::Quote, Fixed().quote, first(kIsQuote), 1);
     }
     if (seen & kHasNoCharacter) {
       const std::size_t at = first(kHasNoCharacter);
       Add(m, e, n, ProblemKind::MissingCharacter,
-          "The calculator has no character for " +
-              DescribeCalculatorByte(static_cast<unsigned char>(text[at])) +
-              ": the program cannot go to the calculator with it.",
+          Join({"The calculator has no character for ",
+                DescribeCalculatorByte(static_cast<unsigned char>(text[at])),
+                ": the program cannot go to the calculator with it."}),
           at, 1);
     }
     if ((seen & kIsSeparator) && form_ == ProgramForm::Matrix) {
-      const std::string separator = Quoted("\xA8");
       Add(m, e, n, ProblemKind::MatrixSeparator,
-          e == 0 ? separator + " separates the texts of the matrix: Tavlo cuts the menu name there."
-                 : separator +
-                       " separates an entry from its descriptions in the matrix: Tavlo cuts the "
-                       "text there, and the descriptions after it move one place on.",
-          first(kIsSeparator), 1);
+          e == 0 ? Fixed().separatorInName : Fixed().separator, first(kIsSeparator), 1);
     }
-    if (seen & kIsPlaceholder) {
-      Add(m, e, n, ProblemKind::Placeholder,
-          "The placeholder " + Quoted("\xFF") + " is still in: the calculator gets the character " +
-              Shown(kPlaceholderByte) + " where a value belongs.",
-          first(kIsPlaceholder), 1);
-    }
+    if (seen & kIsPlaceholder)
+      Add(m, e, n, ProblemKind::Placeholder, Fixed().placeholder, first(kIsPlaceholder), 1);
   }
 
   // An entry as the program carries it (cut already by the standard form).
@@ -208,22 +258,21 @@ class Checker {
     const std::string& typed = bar_.Menus(m).Item(e);
     if (carried.size() < typed.size()) {
       Add(m, e, 0, ProblemKind::EntryCut,
-          "The standard menu keeps the first " + std::to_string(kStandardItemLength) +
-              " characters: the calculator shows " + Quoted(carried) + ".",
+          Join({"The standard menu keeps the first ", std::to_string(kStandardItemLength),
+                " characters: the calculator shows \"", ShownUtf8(carried), "\"."}),
           carried.size(), typed.size() - carried.size());
     }
     // "n:" comes before the entry's text in the pull-down.
     const std::size_t fits = static_cast<std::size_t>(screen_.pullDownCharacters() - 2);
     if (carried.size() > fits) {
       Add(m, e, 0, ProblemKind::EntryTooWide,
-          "The entry is " + std::to_string(carried.size()) + " characters long; the " +
-              screen_.name + "'s pull-down shows " + std::to_string(fits) +
-              ", so the calculator cannot show it whole.",
+          Join({"The entry is ", std::to_string(carried.size()), " characters long; the ",
+                screen_.name, "'s pull-down shows ", std::to_string(fits),
+                ", so the calculator cannot show it whole."}),
           fits, carried.size() - fits);
     }
     if (form_ == ProgramForm::Eqw && bar_.Menus(m).Description(e, 1).empty()) {
-      std::string sentence =
-          "Description 1 is the equation EQW sends, and it is empty: the entry sends nothing.";
+      std::string sentence = Fixed().noEquation;
       for (int n = 2; n <= kDescriptions; ++n) {
         if (bar_.Menus(m).Description(e, n).empty()) continue;
         sentence += " Description " + std::to_string(n) + " holds text, which EQW never sends.";
@@ -243,10 +292,8 @@ class Checker {
         for (int n = 1; n <= carried; ++n) {
           if (menu.Description(e, n).empty()) continue;
           Add(m, e, n, ProblemKind::DescriptionsDropped,
-              form_ == ProgramForm::Eqw
-                  ? "The entry is empty, so the program leaves out its equation."
-                  : "The entry is empty, so the program leaves out its descriptions.",
-              0, menu.Description(e, n).size());
+              form_ == ProgramForm::Eqw ? Fixed().equationDropped : Fixed().descriptionsDropped, 0,
+              menu.Description(e, n).size());
           break;
         }
       }
