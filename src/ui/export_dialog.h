@@ -4,7 +4,8 @@
 // The small dialog of Export Program File: the name the program gets on the
 // calculator, the calculator folder it goes to and the calculator it is for.
 // OK checks both names by the calculator's rules and, while one is refused,
-// says why and stays open.
+// says why and stays open; a name the calculator keeps for itself is named
+// as it is typed.
 
 #include <QDialog>
 #include <string>
@@ -45,6 +46,7 @@ class ExportDialog : public QDialog {
   void accept() override;
 
  private:
+  void SayIfTaken();
   // Shows why a name is refused beneath the fields and puts the cursor in
   // the field.
   void ShowProblem(const std::string& text, QLineEdit* field);

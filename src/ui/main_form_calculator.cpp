@@ -102,8 +102,7 @@ void MainForm::ExportProgram() {
   std::string note;
   if (!exportAccepted_ || proposedFrom != exportProposedFrom_) {
     shown.name = DefaultProgramName(field, form);
-    if (shown.name.empty() && !field.empty())
-      note = CheckCalculatorName(field, "program name").error;
+    if (shown.name.empty() && !field.empty()) note = CheckProgramName(field).error;
   }
   ExportDialog dialog(platform_, shown, note, this);
   const int answer = dialog.exec();
