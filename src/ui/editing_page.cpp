@@ -98,13 +98,17 @@ void EditingPage::BuildControls(ControlTable& table) {
   descriptionPanel_ = table.Add<QFrame>({.name = "FrameDescriptions", .place = {3960, 600, 5055, 4095}, .text = "Description", .back = kLightYellow});
   QWidget* panel = descriptionPanel_;
   equationNote_ = table.AddIn<QLineEdit>(panel, {.name = "Text6", .place = {0, 120, 4935, 195}, .text = "1st description is for equation", .back = kLightYellow, .fore = kRed, .flags = kReadOnly | kNoBorder | kCentred});
-  // The first description is the equation field and stands out.
-  table.AddMember(descriptionFields_, 1, panel, {.name = "Description", .place = {0, 360, 5055, 285}, .tip = kTipDescription, .maxLength = 48, .font = Font::Calc, .back = kMenuBarColour});
+  // The first description is the equation field, under its red label. It
+  // keeps the look of a field one types into: a greyed field reads as
+  // disabled, and equations ended up in description 2.
+  table.AddMember(descriptionFields_, 1, panel, {.name = "Description", .place = {0, 360, 5055, 285}, .tip = kTipDescription, .maxLength = 48, .font = Font::Calc});
   for (int n = 2; n <= kDescriptions; ++n)
     table.AddMember(descriptionFields_, n, panel, {.name = "Description", .place = {0, 480 + 240 * (n - 1), 5055, 285}, .tip = kTipDescription, .maxLength = 48, .font = Font::Calc});
   descriptionsNote_ = table.AddIn<QLineEdit>(panel, {.name = "Text1", .place = {0, 2520, 4935, 195}, .text = "Descriptions - 8 descriptions per title", .back = kLightYellow, .flags = kReadOnly | kNoBorder | kCentred});
   instructions_ = table.AddIn<QPlainTextEdit>(panel, {.name = "Text4", .place = {0, 3240, 4935, 855}, .text = kInstructions, .back = kLightYellow, .flags = kReadOnly | kNoBorder});
   // clang-format on
+  descriptionFields_(1)->setPlaceholderText("Equation (the text the EQW Toolbar sends)");
+  descriptionFields_(1)->setAccessibleName("Equation");
 }
 
 QWidget* EditingPage::descriptionPanel() const { return descriptionPanel_; }

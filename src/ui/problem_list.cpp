@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/problem_list.h"
+
+#include "ui/colours.h"
+
+namespace corvella {
+
+namespace {
+
+QString Counted(int count, const char* what) {
+  return QStringLiteral("%1 %2%3").arg(count).arg(what).arg(count == 1 ? "" : "s");
+}
+
+}  // namespace
+
+ProblemList::ProblemList(QWidget* parent) : QListWidget(parent) {
+  setObjectName("ProblemList");
+  setToolTip(
+      "Where the program will not be what the fields hold. Double-click a problem to go "
+      "to its field.");
+  setWordWrap(false);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    const int index = row(item);
+    if (index >= 0 && index < static_cast<int>(problems_.size()))
+      emit problemChosen(problems_[index]);
+  });
+}
+
+void ProblemList::Check(const MenuBar& bar, ProgramForm form, CalculatorModel model) {
+  std::vector<Problem> found = CheckBar(bar, form, model);
+  const auto sameRows = [&] {
+    if (found.size() != problems_.size()) return false;
+    for (std::size_t i = 0; i < found.size(); ++i)
+      if (ProblemLine(found[i]) != ProblemLine(problems_[i])) return false;
+    return true;
+  };
+  if (sameRows()) {
+    problems_ = std::move(found);
+    return;
+  }
+  problems_ = std::move(found);
+  clear();
+  for (const Problem& problem : problems_) {
+    auto* item = new QListWidgetItem(QString::fromStdString(ProblemLine(problem)), this);
+    item->setToolTip(QString::fromStdString(problem.sentence));
+    if (problem.weight == ProblemWeight::Error) item->setForeground(ColourOf(kRed));
+  }
+}
+
+QString CountProblems(int errors, int warnings) {
+  if (errors == 0 && warnings == 0) return QStringLiteral("no problems");
+  if (warnings == 0) return Counted(errors, "error");
+  if (errors == 0) return Counted(warnings, "warning");
+  return Counted(errors, "error") + ", " + Counted(warnings, "warning");
+}
+
+}  // namespace corvella
