@@ -29,6 +29,7 @@
 #include "ui/load_panel.h"
 #include "ui/palettes/custom_pane.h"
 #include "ui/palettes/palette_windows.h"
+#include "ui/problem_list.h"
 #include "ui/program_panel.h"
 
 namespace corvella {
@@ -69,6 +70,7 @@ MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWid
   BuildPanels(table);
   CreateActions();
   BuildMenus();
+  BuildProblemList();
   ArrangeStackingAndFocus();
   ConnectParts();
 
@@ -166,8 +168,11 @@ void MainForm::ConnectParts() {
   });
   // Typing marks the title at once; leaving the field stores what it marks.
   connect(editingPage_, &EditingPage::typed, this, [this] {
-    setWindowModified(MenuBarFileText(editingPage_->WithFieldsStored()) != savedText_);
+    const MenuBar typed = editingPage_->WithFieldsStored();
+    setWindowModified(MenuBarFileText(typed) != savedText_);
+    CheckProblems(typed);
   });
+  connect(problemList_, &ProblemList::problemChosen, this, &MainForm::GoToProblem);
   connect(programPanel_, &ProgramPanel::formChosen, this, [this] { Run(&MainForm::BuildProgram); });
   connect(programPanel_, &ProgramPanel::boxClicked, this,
           [this] { Run(&MainForm::ToggleProgramBox); });
@@ -291,6 +296,32 @@ void MainForm::EnableMenuEntries(bool enabled) {
     entry->setEnabled(enabled);
 }
 
+void MainForm::CheckProblems(const MenuBar& bar) {
+  problemList_->Check(bar, programPanel_->SelectedForm(), exportChoices_.model);
+  problemCount_->setText(CountProblems(problemList_->Errors(), problemList_->Warnings()));
+}
+
+QString MainForm::WithProblems() const {
+  if (problemList_->Problems().empty()) return {};
+  return QStringLiteral(", with %1")
+      .arg(CountProblems(problemList_->Errors(), problemList_->Warnings()));
+}
+
+// The field being typed in is stored first, as a click elsewhere would; the
+// Edit Menus page, while open, keeps the editing page from view.
+void MainForm::GoToProblem(const Problem& problem) {
+  EndFieldEditing();
+  if (editMenusPage_->isVisible()) return;
+  if (problem.menu == 0) {
+    programPanel_->programBox()->setFocus(Qt::OtherFocusReason);
+  } else {
+    if (problem.entry > 0) ShowPanel(editingPage_->descriptionPanel());
+    editingPage_->GoToField(problem.menu, problem.entry, problem.description,
+                            static_cast<int>(problem.start), static_cast<int>(problem.length));
+  }
+  ShowDocumentState();
+}
+
 void MainForm::ShowStatus(const QString& text) { statusBar()->showMessage(text, kStatusMillis); }
 
 void MainForm::ShowCopied(const std::string& bytes) {
@@ -346,8 +377,9 @@ void MainForm::CopyProgramToClipboard() {
   const std::string program = programPanel_->ProgramBytes();
   platform_.ClearClipboard();
   platform_.PutClipboardText(program);
-  ShowStatus(QStringLiteral("Program copied (%1 characters)")
-                 .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(program.size()))));
+  ShowStatus(QStringLiteral("Program copied (%1 characters)%2")
+                 .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(program.size())),
+                      WithProblems()));
   const std::string problem = QuoteProblem(document_, programPanel_->SelectedForm());
   if (!problem.empty())
     platform_.ShowMessage("The program was copied, but the calculator will not read it as meant. " +

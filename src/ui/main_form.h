@@ -37,7 +37,9 @@ class EditingPage;
 class LoadPanel;
 class MathPane;
 class PaletteWindows;
+class ProblemList;
 class ProgramPanel;
+struct Problem;
 class ControlTable;
 enum class Palette;
 
@@ -79,6 +81,7 @@ class MainForm : public QMainWindow {
   void BuildPanels(ControlTable& table);
   void BuildMenus();
   void ArrangeStackingAndFocus();
+  void BuildProblemList();
 
   // Commands and their dispatcher
   QAction* AddCommand(const char* name, const char* caption, Command command);
@@ -120,6 +123,12 @@ class MainForm : public QMainWindow {
   // Whether a text control takes the Undo or Redo key itself: only while it
   // has typing of its own to take back or make again.
   bool KeepsUndoKey(QObject* control, const QKeyEvent* key) const;
+  // Checks the bar for problems in the chosen form, for the calculator last
+  // exported for, and counts them in the status line.
+  void CheckProblems(const MenuBar& bar);
+  // ", with 2 warnings" when the problem list holds any; else empty.
+  QString WithProblems() const;
+  void GoToProblem(const Problem& problem);
   // Confirms an action in the status line for a few seconds.
   void ShowStatus(const QString& text);
   // Tells the status line what a palette click put on the clipboard.
@@ -187,6 +196,8 @@ class MainForm : public QMainWindow {
   EditMenusPage* editMenusPage_ = nullptr;
   PaletteWindows* palettes_ = nullptr;
   CustomPane* customPane_ = nullptr;
+  ProblemList* problemList_ = nullptr;
+  QLabel* problemCount_ = nullptr;
 
   // The window's own controls; main_form_layout.cpp names each beside it.
   QPushButton* previousMenuButton_ = nullptr;

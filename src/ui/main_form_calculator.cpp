@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "calculator/calculator_names.h"
+#include "calculator/problems.h"
 #include "calculator/program_file.h"
 #include "calculator/program_import.h"
 #include "storage/menu_bar_file.h"
@@ -80,9 +81,10 @@ void MainForm::ExportProgram() {
                           "There is no program yet: type a menu name first.");
     return;
   }
-  const Result quotes = CheckQuotesForExport(document_, form);
-  if (!quotes.ok()) {
-    platform_.ShowMessage(kRefusedExport + quotes.error);
+  // The errors the problem list shows; the program's own text is checked next.
+  const Result errors = CheckBarForExport(document_, form, exportChoices_.model);
+  if (!errors.ok()) {
+    platform_.ShowMessage(kRefusedExport + errors.error);
     return;
   }
   // Any valid name and folder do here: only the text is being checked.
@@ -129,10 +131,11 @@ void MainForm::ExportProgram() {
   }
   programFolder_ = file.parent_path();
   const std::optional<CalculatorModel> model = ModelOfFileName(file.filename().string());
-  ShowStatus(QStringLiteral("Exported %1 for the %2: program %3 in folder %4")
+  ShowStatus(QStringLiteral("Exported %1 for the %2: program %3 in folder %4%5")
                  .arg(ShownFileName(file.filename().string()),
                       CalculatorModelName(model.value_or(chosen.model)),
-                      QString::fromStdString(chosen.name), QString::fromStdString(chosen.folder)));
+                      QString::fromStdString(chosen.name), QString::fromStdString(chosen.folder),
+                      WithProblems()));
 }
 
 void MainForm::ImportProgram() {

@@ -94,6 +94,7 @@ void MainForm::ShowDocumentState() {
   setWindowModified(HasUnsavedChanges());
   undoAction_->setEnabled(history_.CanUndo());
   redoAction_->setEnabled(history_.CanRedo());
+  CheckProblems(document_);
 }
 
 void MainForm::Undo() {

@@ -4,6 +4,7 @@
 // the table: its member on the left, its control name in the row.
 
 #include <QAction>
+#include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <vector>
 
 #include "platform/twips.h"
@@ -25,6 +27,7 @@
 #include "ui/palettes/math_pane.h"
 #include "ui/palettes/palette_list.h"
 #include "ui/palettes/palette_windows.h"
+#include "ui/problem_list.h"
 #include "ui/program_panel.h"
 #include "ui/widgets.h"
 
@@ -150,6 +153,23 @@ void MainForm::BuildMenus() {
   resize(Px(9210), Px(6405) + bar->sizeHint().height() + status->sizeHint().height());
 }
 
+// The problem list stands below the client area, in a pane of its own that
+// stays; its count stands at the right of the status line.
+void MainForm::BuildProblemList() {
+  auto* dock = new QDockWidget("Problems", this);
+  dock->setObjectName("ProblemsPane");
+  dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+  problemList_ = new ProblemList(dock);
+  problemList_->setFixedHeight(Px(1200));
+  dock->setWidget(problemList_);
+  addDockWidget(Qt::BottomDockWidgetArea, dock);
+  problemCount_ = new QLabel(this);
+  problemCount_->setObjectName("ProblemCount");
+  statusBar()->addPermanentWidget(problemCount_);
+  resize(width(), height() + dock->sizeHint().height() +
+                      style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this));
+}
+
 void MainForm::ArrangeStackingAndFocus() {
   // Labels lie behind everything; the Load panel covers the hint and the disk
   // controls; the program box, when enlarged, covers all but the bottom strip;
@@ -168,6 +188,7 @@ void MainForm::ArrangeStackingAndFocus() {
   for (int n = 1; n <= kDescriptions; ++n) order.push_back(page.descriptionFields()(n));
   const ProgramPanel& program = *programPanel_;
   order.insert(order.end(), {program.programBox(),
+                             problemList_,
                              newBarButton_,
                              nextMenuButton_,
                              previousMenuButton_,

@@ -175,6 +175,18 @@ void MainFormLayoutTest::looks() {
   // The equation field stands out from the other descriptions.
   QVERIFY(ui.Description(1)->palette().color(QPalette::Base) !=
           ui.Description(2)->palette().color(QPalette::Base));
+  // It still looks like a field to type into, not like a disabled one or
+  // the grey of a menu bar, and says what it is for.
+  const QColor equation = ui.Description(1)->palette().color(QPalette::Base);
+  QVERIFY(ui.Description(1)->isEnabled() && !ui.Description(1)->isReadOnly());
+  QVERIFY(equation != QApplication::palette().color(QPalette::Disabled, QPalette::Base));
+  QVERIFY(equation != QApplication::palette().color(QPalette::Button));
+  QVERIFY(equation != QApplication::palette().color(QPalette::Window));
+  QVERIFY(equation.lightness() > 200);
+  QVERIFY(!ui.Description(1)->placeholderText().isEmpty());
+  // Its label stands right above it.
+  QCOMPARE(ui.Text6->text(), QString("1st description is for equation"));
+  QVERIFY(ui.Description(1)->y() - ui.Text6->geometry().bottom() <= 4);
   // The description panel's texts keep white boxes on the yellow panel.
   QCOMPARE(ui.Description(2)->palette().color(QPalette::Base),
            QApplication::palette().color(QPalette::Base));
@@ -285,6 +297,7 @@ void MainFormLayoutTest::tabOrderSkipsHiddenControls() {
   for (int k = 1; k <= 10; ++k) expected << QString("Item_%1").arg(k);
   for (int n = 1; n <= 8; ++n) expected << QString("Description_%1").arg(n);
   expected << "tiprogram"
+           << "ProblemList"
            << "Command2"
            << "Command3"
            << "Command4"
