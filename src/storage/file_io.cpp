@@ -121,6 +121,17 @@ Result WriteFileReplacing(const fs::path& folder, const std::string& name,
   return Result::Ok();
 }
 
+std::string WorkingFolderProblem(const fs::path& folder) {
+  const std::string shown = Quoted(folder.string());
+  std::error_code error;
+  if (!fs::exists(folder, error))
+    return "The working folder " + shown + " does not exist and could not be made.";
+  if (!fs::is_directory(folder, error)) return "The working folder " + shown + " is not a folder.";
+  if (::access(folder.c_str(), W_OK | X_OK) != 0)
+    return "Corvella cannot write in its working folder " + shown + ": " + Reason(errno) + ".";
+  return {};
+}
+
 Result DeleteFileIn(const fs::path& folder, const std::string& name) {
   if (std::string why = CheckPlainName(name); !why.empty())
     return Result::Fail("Could not delete " + Quoted(name) + ": " + why + ".");

@@ -35,6 +35,10 @@ std::string CheckPlainName(const std::string& name);
 
 Result DeleteFileIn(const std::filesystem::path& folder, const std::string& name);
 
+// Why files cannot be kept in the folder (it is missing, not a folder, or not
+// writable), as a sentence for the user; empty when the folder can be used.
+std::string WorkingFolderProblem(const std::filesystem::path& folder);
+
 // Names of the regular files in the folder ending in the suffix, sorted by bytes.
 std::vector<std::string> ListFilesEndingWith(const std::filesystem::path& folder,
                                              const std::string& suffix);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -49,6 +50,24 @@ TEST(ReadFile, NothingForAMissingFileOrAFolder) {
   TempFolder folder;
   EXPECT_EQ(ReadFile(folder.path(), "missing.dat"), std::nullopt);
   EXPECT_EQ(ReadFile(folder.path().parent_path(), folder.path().filename().string()), std::nullopt);
+}
+
+TEST(WorkingFolderProblem, NamesAMissingFolderAPlainFileAndAFolderItCannotWrite) {
+  TempFolder folder;
+  EXPECT_EQ(WorkingFolderProblem(folder.path()), "");
+  EXPECT_EQ(WorkingFolderProblem(folder.path() / "gone"),
+            "The working folder \"" + (folder.path() / "gone").string() +
+                "\" does not exist and could not be made.");
+  folder.Write("plain", "x");
+  EXPECT_EQ(WorkingFolderProblem(folder.path() / "plain"),
+            "The working folder \"" + (folder.path() / "plain").string() + "\" is not a folder.");
+  // Root writes anywhere, so a read-only folder only stops other users.
+  if (::geteuid() != 0) {
+    fs::create_directory(folder.path() / "locked");
+    fs::permissions(folder.path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_NE(WorkingFolderProblem(folder.path() / "locked").find("cannot write"),
+              std::string::npos);
+  }
 }
 
 // Sets the process's file-creation mask while alive.
