@@ -298,13 +298,6 @@ void MainForm::EnableMenuEntries(bool enabled) {
 
 void MainForm::CheckProblems(const MenuBar& bar) {
   problemList_->Check(bar, programPanel_->SelectedForm(), exportChoices_.model);
-  problemCount_->setText(CountProblems(problemList_->Errors(), problemList_->Warnings()));
-}
-
-QString MainForm::WithProblems() const {
-  if (problemList_->Problems().empty()) return {};
-  return QStringLiteral(", with %1")
-      .arg(CountProblems(problemList_->Errors(), problemList_->Warnings()));
 }
 
 // The field being typed in is stored first, as a click elsewhere would; the
@@ -379,7 +372,7 @@ void MainForm::CopyProgramToClipboard() {
   platform_.PutClipboardText(program);
   ShowStatus(QStringLiteral("Program copied (%1 characters)%2")
                  .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(program.size())),
-                      WithProblems()));
+                      problemList_->WithCount()));
   const std::string problem = QuoteProblem(document_, programPanel_->SelectedForm());
   if (!problem.empty())
     platform_.ShowMessage("The program was copied, but the calculator will not read it as meant. " +

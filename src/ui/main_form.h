@@ -123,11 +123,8 @@ class MainForm : public QMainWindow {
   // Whether a text control takes the Undo or Redo key itself: only while it
   // has typing of its own to take back or make again.
   bool KeepsUndoKey(QObject* control, const QKeyEvent* key) const;
-  // Checks the bar for problems in the chosen form, for the calculator last
-  // exported for, and counts them in the status line.
+  // Checks the bar in the chosen form, for the calculator last exported for.
   void CheckProblems(const MenuBar& bar);
-  // ", with 2 warnings" when the problem list holds any; else empty.
-  QString WithProblems() const;
   void GoToProblem(const Problem& problem);
   // Confirms an action in the status line for a few seconds.
   void ShowStatus(const QString& text);
@@ -197,7 +194,6 @@ class MainForm : public QMainWindow {
   PaletteWindows* palettes_ = nullptr;
   CustomPane* customPane_ = nullptr;
   ProblemList* problemList_ = nullptr;
-  QLabel* problemCount_ = nullptr;
 
   // The window's own controls; main_form_layout.cpp names each beside it.
   QPushButton* previousMenuButton_ = nullptr;

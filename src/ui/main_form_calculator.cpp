@@ -16,6 +16,7 @@
 #include "ui/export_dialog.h"
 #include "ui/load_panel.h"
 #include "ui/main_form.h"
+#include "ui/problem_list.h"
 #include "ui/program_panel.h"
 
 namespace corvella {
@@ -135,7 +136,7 @@ void MainForm::ExportProgram() {
                  .arg(ShownFileName(file.filename().string()),
                       CalculatorModelName(model.value_or(chosen.model)),
                       QString::fromStdString(chosen.name), QString::fromStdString(chosen.folder),
-                      WithProblems()));
+                      problemList_->WithCount()));
 }
 
 void MainForm::ImportProgram() {

@@ -163,9 +163,7 @@ void MainForm::BuildProblemList() {
   problemList_->setFixedHeight(Px(1200));
   dock->setWidget(problemList_);
   addDockWidget(Qt::BottomDockWidgetArea, dock);
-  problemCount_ = new QLabel(this);
-  problemCount_->setObjectName("ProblemCount");
-  statusBar()->addPermanentWidget(problemCount_);
+  statusBar()->addPermanentWidget(problemList_->countLabel());
   resize(width(), height() + dock->sizeHint().height() +
                       style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this));
 }

@@ -20,6 +20,8 @@ ProblemList::ProblemList(QWidget* parent) : QListWidget(parent) {
       "to its field.");
   setWordWrap(false);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  countLabel_ = new QLabel(CountProblems(0, 0), this);
+  countLabel_->setObjectName("ProblemCount");
   connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
     const int index = row(item);
     if (index >= 0 && index < static_cast<int>(problems_.size()))
@@ -29,6 +31,9 @@ ProblemList::ProblemList(QWidget* parent) : QListWidget(parent) {
 
 void ProblemList::Check(const MenuBar& bar, ProgramForm form, CalculatorModel model) {
   std::vector<Problem> found = CheckBar(bar, form, model);
+  if (countLabel_)
+    countLabel_->setText(CountProblems(CountOf(found, ProblemWeight::Error),
+                                       CountOf(found, ProblemWeight::Warning)));
   const auto sameRows = [&] {
     if (found.size() != problems_.size()) return false;
     for (std::size_t i = 0; i < found.size(); ++i)
@@ -46,6 +51,11 @@ void ProblemList::Check(const MenuBar& bar, ProgramForm form, CalculatorModel mo
     item->setToolTip(QString::fromStdString(problem.sentence));
     if (problem.weight == ProblemWeight::Error) item->setForeground(ColourOf(kRed));
   }
+}
+
+QString ProblemList::WithCount() const {
+  if (problems_.empty()) return {};
+  return QStringLiteral(", with %1").arg(CountProblems(Errors(), Warnings()));
 }
 
 QString CountProblems(int errors, int warnings) {

@@ -4,9 +4,12 @@
 // The list of problems of the program: every place where the program of the
 // chosen form will not be what the fields hold, one row each, errors in red.
 // It is given the bar, the form and the calculator after every change; a
-// double-click (or Enter) on a row asks to go to the field at fault.
+// double-click (or Enter) on a row asks to go to the field at fault. Its
+// count, for the window's status line, is a label it keeps up to date.
 
+#include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QString>
 #include <vector>
 
@@ -27,6 +30,10 @@ class ProblemList : public QListWidget {
   const std::vector<Problem>& Problems() const { return problems_; }
   int Errors() const { return CountOf(problems_, ProblemWeight::Error); }
   int Warnings() const { return CountOf(problems_, ProblemWeight::Warning); }
+  // ", with 1 error, 2 warnings" to end a confirmation; empty with none.
+  QString WithCount() const;
+  // "2 errors, 1 warning", "no problems"; the window places it.
+  QLabel* countLabel() const { return countLabel_; }
 
  signals:
   // A row was double-clicked or Enter pressed on it.
@@ -34,6 +41,7 @@ class ProblemList : public QListWidget {
 
  private:
   std::vector<Problem> problems_;
+  QPointer<QLabel> countLabel_;
 };
 
 // "1 error", "2 errors, 1 warning", "no problems".

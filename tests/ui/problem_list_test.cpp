@@ -48,6 +48,8 @@ void ProblemListTest::rowsFollowTheBarAndTheForm() {
                         "for \"\u2022\": the program cannot go to the calculator with it."}));
   QCOMPARE(list.Errors(), 1);
   QCOMPARE(list.Warnings(), 1);
+  QCOMPARE(list.countLabel()->text(), QString("1 error, 1 warning"));
+  QCOMPARE(list.WithCount(), QString(", with 1 error, 1 warning"));
   QCOMPARE(list.item(1)->foreground().color(), ColourOf(kRed));
   QVERIFY(list.item(0)->foreground().color() != ColourOf(kRed));
   QCOMPARE(test::RowTip(&list, 0),
@@ -61,6 +63,8 @@ void ProblemListTest::rowsFollowTheBarAndTheForm() {
   list.Check(testing_bars::WorkedExample(), ProgramForm::Matrix, CalculatorModel::Ti89);
   QCOMPARE(test::RowCount(&list), 0);
   QVERIFY(list.Problems().empty());
+  QCOMPARE(list.countLabel()->text(), QString("no problems"));
+  QCOMPARE(list.WithCount(), QString());
 }
 
 void ProblemListTest::doubleClickOrEnterChoosesTheProblem() {
