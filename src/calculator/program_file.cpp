@@ -7,6 +7,7 @@
 
 #include "calculator/calculator_names.h"
 #include "model/calculator_characters.h"
+#include "model/character_names.h"
 #include "model/quoted_texts.h"
 
 namespace corvella {
@@ -77,10 +78,14 @@ void PutBig16(std::string& out, unsigned value) {
 }  // namespace
 
 std::string DescribeCalculatorByte(unsigned char byte) {
-  if (byte < 0x20 || byte == 0x7F) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "0x%02X", byte);
-    return std::string("the control character ") + hex;
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "0x%02X", byte);
+  if (byte < 0x20 || byte == 0x7F) return std::string("the control character ") + hex;
+  // Both show as nothing, or as a blank: their name says what to look for.
+  if (byte == 0xA0 || byte == 0xAD) {
+    std::string name(CharacterName(byte));
+    if (!name.empty()) name[0] = static_cast<char>(name[0] - 'A' + 'a');
+    return "the " + name + " " + hex;
   }
   std::string shown(1, '"');
   shown += ShownUtf8(std::string_view(reinterpret_cast<const char*>(&byte), 1));

@@ -44,8 +44,8 @@ inline constexpr std::size_t kMaxProgramDataLength = 65518;
 std::string ProgramLengthProblem(std::size_t codeBytes);
 
 // How a message names a byte the calculator has no character for: as the
-// window shows it ("•"), or by its value for a control byte, which shows
-// nothing ("the control character 0x7F").
+// window shows it ("•"), or by its name and value where it shows as nothing
+// or a blank ("the control character 0x7F", "the no-break space 0xA0").
 std::string DescribeCalculatorByte(unsigned char byte);
 
 // The program's lines as the calculator keeps them, or why the text is not a

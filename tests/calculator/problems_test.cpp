@@ -441,6 +441,18 @@ TEST(Problems, SentencesShowTheCharactersAndLinesNameThePlaces) {
   EXPECT_EQ(CountOf(problems, ProblemWeight::Error), 2);
   EXPECT_EQ(CountOf(problems, ProblemWeight::Warning), 1);
 
+  // Bytes that show as a blank or nothing are named.
+  for (const auto& [byte, named] :
+       {std::pair{'\xA0', "the no-break space 0xA0"}, std::pair{'\xAD', "the soft hyphen 0xAD"}}) {
+    MenuBar blank = CleanBar();
+    blank.Menus(1).Item(1) = std::string("So") + byte + "lve";
+    const std::vector<Problem> found =
+        CheckBar(blank, ProgramForm::Standard, CalculatorModel::Ti89);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].sentence, std::string("The calculator has no character for ") + named +
+                                     ": the program cannot go to the calculator with it.");
+  }
+
   bar.Menus(1).Description(1, 2).clear();
   bar.Menus(2).Title = "Calc";
   const std::vector<Problem> cut = CheckBar(bar, ProgramForm::Standard, CalculatorModel::Ti89);
