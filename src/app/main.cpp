@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--version") {
-      std::cout << "corvella " << corvella::kVersion << "\n";
+      std::cout << "corvella " << corvella::kVersionText << "\n";
       return 0;
     }
     if (arg == "--help" || arg == "-h") {

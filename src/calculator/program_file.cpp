@@ -6,17 +6,17 @@
 #include <utility>
 
 #include "calculator/calculator_names.h"
+#include "calculator/program_file_layout.h"
 #include "model/calculator_characters.h"
 #include "model/character_names.h"
 #include "model/quoted_texts.h"
 
 namespace corvella {
 
+using namespace file_layout;
+
 namespace {
 
-constexpr char kLineSeparator = '\x0D';  // between lines in the file
-constexpr std::size_t kHeaderSize = 0x56;
-constexpr std::size_t kFraming = 10;  // 00, cursor (2), tags (3), flags (3), DC
 constexpr const char* kComment = "Program made by Corvella";
 
 std::string_view Trimmed(std::string_view text) {
@@ -105,9 +105,8 @@ std::optional<CalculatorModel> ModelOfFileName(std::string_view fileName) {
   std::string extension(fileName.substr(fileName.size() - 4));
   for (char& c : extension)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  if (extension == ".89p") return CalculatorModel::Ti89;
-  if (extension == ".9xp") return CalculatorModel::Ti92Plus;
-  if (extension == ".v2p") return CalculatorModel::Voyage200;
+  for (const Calculator& calculator : kCalculators)
+    if (extension == calculator.extension) return calculator.model;
   return std::nullopt;
 }
 
@@ -118,28 +117,10 @@ std::string CheckProgramFileName(std::string_view fileName) {
 }
 
 const char* ProgramFileExtension(CalculatorModel model) {
-  switch (model) {
-    case CalculatorModel::Ti89:
-      return ".89p";
-    case CalculatorModel::Ti92Plus:
-      return ".9xp";
-    case CalculatorModel::Voyage200:
-      return ".v2p";
-  }
-  return ".89p";
+  return CalculatorOf(model).extension.data();
 }
 
-const char* CalculatorModelName(CalculatorModel model) {
-  switch (model) {
-    case CalculatorModel::Ti89:
-      return "TI-89";
-    case CalculatorModel::Ti92Plus:
-      return "TI-92 Plus";
-    case CalculatorModel::Voyage200:
-      return "Voyage 200";
-  }
-  return "TI-89";
-}
+const char* CalculatorModelName(CalculatorModel model) { return CalculatorOf(model).name.data(); }
 
 ProgramLines SplitProgramLines(std::string_view text) {
   ProgramLines result;
@@ -202,14 +183,14 @@ ProgramFile BuildProgramFile(std::string_view programText, std::string_view name
 
   std::string out;
   out.reserve(kHeaderSize + 2 + length + 2);
-  out += model == CalculatorModel::Ti89 ? "**TI89**" : "**TI92P*";
+  out += CalculatorOf(model).signature;
   out += std::string("\x01\x00", 2);
-  PutPadded(out, folderName.name, 8);
-  PutPadded(out, kComment, 40);
+  PutPadded(out, folderName.name, kNameLength);
+  PutPadded(out, kComment, kCommentLength);
   PutLittle16(out, 1);                // one variable
   PutLittle32(out, kHeaderSize - 4);  // where its data starts: the 4 zero bytes at 0x52
-  PutPadded(out, variable.name, 8);
-  out += '\x12';  // program
+  PutPadded(out, variable.name, kNameLength);
+  out += static_cast<char>(kProgramType);
   out += '\x00';  // attribute: neither locked nor archived
   out += std::string(2, '\0');
   PutLittle32(out, 0x5A + length);  // the whole file, checksum included
@@ -219,11 +200,12 @@ ProgramFile BuildProgramFile(std::string_view programText, std::string_view name
   const std::size_t summed = out.size();
   PutBig16(out, static_cast<unsigned>(length));
   out += codes;
-  out += '\0';                            // end of the text
-  PutBig16(out, 1);                       // the editor's cursor position
-  out += "\x19\xE4\xE5";                  // program, command and end tags
-  out += std::string("\x00\x00\x08", 3);  // text form: parsed on the first run
-  out += '\xDC';
+  out += '\0';       // end of the text
+  PutBig16(out, 1);  // the editor's cursor position
+  out += kTags;
+  out += std::string(2, '\0');
+  out += static_cast<char>(kTextFormFlag);  // text form: parsed on the first run
+  out += static_cast<char>(kDataEnd);
   unsigned sum = 0;
   for (std::size_t i = summed; i < out.size(); ++i) sum += static_cast<unsigned char>(out[i]);
   PutLittle16(out, sum & 0xFFFF);

@@ -22,6 +22,14 @@ namespace corvella {
 
 enum class CalculatorModel { Ti89, Ti92Plus, Voyage200 };
 
+// What a program file is made with: the program's name on the calculator,
+// the calculator folder it goes to and the calculator it is for.
+struct ExportChoices {
+  std::string name;  // UTF-8; lower case once checked
+  std::string folder = "main";
+  CalculatorModel model = CalculatorModel::Ti89;
+};
+
 // The model a file name's extension stands for (.89p, .9xp, .v2p in any
 // case); nothing for any other name.
 std::optional<CalculatorModel> ModelOfFileName(std::string_view fileName);

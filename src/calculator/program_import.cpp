@@ -7,14 +7,18 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "calculator/program_file.h"
+#include "calculator/program_file_layout.h"
 #include "model/calculator_characters.h"
 #include "storage/file_io.h"
 
 namespace corvella {
+
+using namespace file_layout;
 
 namespace {
 
@@ -115,8 +119,7 @@ std::string ReadCustom(const std::vector<std::string>& lines, std::size_t custom
     if (statement.empty()) continue;
     if (const auto title = WholeKeywordString(statement, "Title")) {
       if (menu == kMaxMenus) return TooManyMenus();
-      bar.Menus(++menu).Title = *title;
-      bar.MenuCount = static_cast<std::int16_t>(menu);
+      menu = bar.AddMenu(*title);
       entries = 0;
     } else if (const auto item = WholeKeywordString(statement, "Item")) {
       if (menu == 0) return "An entry comes before the first menu's Title: " + Quote(statement);
@@ -145,8 +148,7 @@ std::string ReadToolbar(const std::vector<std::string>& lines, std::size_t toolb
     std::string_view rest;
     if (const auto title = WholeKeywordString(statement, "Title")) {
       if (menu == kMaxMenus) return TooManyMenus();
-      bar.Menus(++menu).Title = *title;
-      bar.MenuCount = static_cast<std::int16_t>(menu);
+      menu = bar.AddMenu(*title);
     } else if (const auto item = KeywordString(statement, "Item", rest)) {
       if (menu == 0) return "An entry comes before the first menu's Title: " + Quote(statement);
       rest = Trim(rest);
@@ -235,10 +237,8 @@ std::string ReadMatrix(std::string_view statement, MenuBar& bar) {
         if (!rows[r][m].empty()) return TooManyEntries(static_cast<int>(m + 1));
     }
   }
-  bar.MenuCount = static_cast<std::int16_t>(menus);
   for (std::size_t m = 0; m < menus; ++m) {
-    MenuRecord& menu = bar.Menus(static_cast<int>(m + 1));
-    menu.Title = rows.front()[m];
+    MenuRecord& menu = bar.Menus(bar.AddMenu(rows.front()[m]));
     for (int e = 1; e <= kEntries && e < static_cast<int>(rows.size()); ++e) {
       std::string_view cell = rows[static_cast<std::size_t>(e)][m];
       std::size_t separator = cell.find(kSeparator);
@@ -310,28 +310,31 @@ std::string KindOfVariable(unsigned type) {
 ProgramVariable ReadProgramVariable(std::string_view file) {
   const auto fail = [](std::string message) { return ProgramVariable{{}, {}, std::move(message)}; };
   const std::string damaged = "This calculator file is cut short or damaged.";
-  if (file.size() < 0x3C) return fail(damaged);
-  const std::string_view signature = file.substr(0, 8);
-  if (signature != "**TI89**" && signature != "**TI92P*" && signature != "**TI92**") {
+  if (file.size() < kTableAt) return fail(damaged);
+  const std::string_view signature = file.substr(0, kSignatureLength);
+  const bool known = signature == kTi92Signature ||
+                     std::any_of(kCalculators.begin(), kCalculators.end(),
+                                 [&](const Calculator& c) { return c.signature == signature; });
+  if (!known) {
     std::string shown;
     for (char c : signature) shown += c >= 0x20 && c < 0x7F ? c : '?';
     return fail("This file is for another calculator (" + shown +
                 "): only TI-89, TI-92 Plus and Voyage 200 files can be imported.");
   }
-  const std::size_t count = Little16(file, 0x3A);
-  const std::size_t tableEnd = 0x3C + 16 * count;
+  const std::size_t count = Little16(file, kVariableCountAt);
+  const std::size_t tableEnd = kTableAt + kEntryLength * count;
   if (tableEnd + 6 > file.size()) return fail(damaged);
   std::vector<std::size_t> variables;  // entries of the table that are not folders
-  for (std::size_t entry = 0x3C; entry < tableEnd; entry += 16)
-    if (Byte(file, entry + 12) != 0x1F) variables.push_back(entry);
+  for (std::size_t entry = kTableAt; entry < tableEnd; entry += kEntryLength)
+    if (Byte(file, entry + kEntryTypeAt) != kFolderType) variables.push_back(entry);
   if (variables.empty()) return fail("This calculator file holds no variable.");
   if (variables.size() > 1) {
     return fail("This calculator file holds " + std::to_string(variables.size()) +
                 " variables (a group file); only a file of one program can be imported.");
   }
   const std::size_t entry = variables.front();
-  const unsigned type = Byte(file, entry + 12);
-  if (type != 0x12)
+  const unsigned type = Byte(file, entry + kEntryTypeAt);
+  if (type != kProgramType)
     return fail("This calculator file holds " + KindOfVariable(type) + ", not a program.");
 
   const std::size_t offset = Little32(file, entry);
@@ -346,22 +349,22 @@ ProgramVariable ReadProgramVariable(std::string_view file) {
   const std::string_view data = file.substr(offset + 6, length);
   const std::string notLaidOut =
       "The program in this file is not laid out as a program in text form.";
-  if (length < 10 || Byte(data, length - 1) != 0xDC) return fail(notLaidOut);
-  if (!(Byte(data, length - 2) & 0x08)) {
+  if (length < kFraming || Byte(data, length - 1) != kDataEnd) return fail(notLaidOut);
+  if (!(Byte(data, length - 2) & kTextFormFlag)) {
     return fail(
         "The program in this file is in tokenized form, as the calculator keeps a program once it "
         "has run; only a program in text form can be imported.");
   }
-  if (data.substr(length - 7, 3) != "\x19\xE4\xE5" || Byte(data, length - 10) != 0)
+  if (data.substr(length - 7, kTags.size()) != kTags || Byte(data, length - kFraming) != 0)
     return fail(notLaidOut);
 
   ProgramVariable variable;
-  const std::string_view codes = data.substr(0, length - 10);
+  const std::string_view codes = data.substr(0, length - kFraming);
   variable.text.reserve(codes.size());
   int line = 1;
   for (char c : codes) {
     const auto code = static_cast<std::uint8_t>(c);
-    if (code == 0x0D) {
+    if (code == static_cast<std::uint8_t>(kLineSeparator)) {
       variable.text += '\r';
       ++line;
       continue;
@@ -375,7 +378,7 @@ ProgramVariable ReadProgramVariable(std::string_view file) {
     variable.text += static_cast<char>(*byte);
   }
   std::string name;
-  for (char c : file.substr(entry + 4, 8)) {
+  for (char c : file.substr(entry + kEntryNameAt, kNameLength)) {
     if (c == '\0') break;
     const std::optional<unsigned char> byte = ByteOfCalculatorCode(static_cast<std::uint8_t>(c));
     if (!byte) {
@@ -421,8 +424,7 @@ ImportedProgram ImportProgramText(std::string_view bytes) {
     break;
   }
   if (!error.empty()) return Refused(error);
-  result.bar.CurrentMenu = 1;
-  result.bar.CurrentItem = 1;
+  result.bar.GoToMenu(1);
   result.bar.ShowPage();
   return result;
 }
@@ -445,12 +447,16 @@ ImportedProgram ImportProgramFile(std::string_view fileBytes) {
 }
 
 ImportedProgram ImportFileContents(std::string_view contents) {
-  if (contents.substr(0, 4) == "**TI") return ImportProgramFile(contents);
+  if (contents.substr(0, 4) == kTi92Signature.substr(0, 4)) return ImportProgramFile(contents);
   if (IsUtf8(contents)) return ImportProgramUtf8(contents);
   return ImportProgramText(contents);
 }
 
 ImportedProgram ImportFromFile(const std::filesystem::path& file) {
+  std::error_code sizeError;
+  const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+  if (!sizeError && size > kMaxImportBytes)
+    return Refused("It is far too large to be a calculator program or a program's text.");
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
   const std::optional<std::string> contents = ReadFile(folder, file.filename().string());
   if (!contents) return Refused("Could not read \"" + file.filename().string() + "\".");

@@ -12,6 +12,7 @@
 // (entries closed up, as cut to 18 characters); the EQW form names, entries
 // at the places their labels give and each entry's first description.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -43,7 +44,11 @@ ImportedProgram ImportProgramFile(std::string_view fileBytes);
 // signature; otherwise a text, read as UTF-8 when it is UTF-8 and as
 // Corvella's bytes when not.
 ImportedProgram ImportFileContents(std::string_view contents);
-// Reads the file, then as ImportFileContents.
+// Far beyond any program file (65,520 bytes at most) or program text: a file
+// picked by mistake is refused before it is read whole.
+inline constexpr std::uintmax_t kMaxImportBytes = 4 << 20;
+// Reads the file, then as ImportFileContents; a file larger than
+// kMaxImportBytes is refused unread.
 ImportedProgram ImportFromFile(const std::filesystem::path& file);
 
 }  // namespace corvella

@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (arg == "--version") {
-      std::cout << "corvella-build " << corvella::kVersion << "\n";
+      std::cout << "corvella-build " << corvella::kVersionText << "\n";
       return 0;
     }
     // An option with a value, as "--opt VALUE" or "--opt=VALUE".
@@ -218,7 +218,7 @@ int main(int argc, char** argv) {
   corvella::MenuBar bar;
   bar.NewMenuBar();
   corvella::ReadMenuBar(*bytes, bar);
-  bar.CurrentMenu = 1;
+  bar.GoToMenu(1);
   bar.ShowPage();
 
   if (options.check) return Check(bar, options);

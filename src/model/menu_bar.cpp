@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/menu_bar.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace corvella {
@@ -29,6 +30,29 @@ void MenuBar::NewMenuBar() {
   CurrentMenu = 1;
   CurrentItem = 1;
   for (int p = 1; p <= kMaxMenus; ++p) Menus(p) = MenuRecord{};
+}
+
+void MenuBar::GoToMenu(int m) {
+  CurrentMenu = static_cast<std::int16_t>(m);
+  CurrentItem = 1;
+}
+
+void MenuBar::GoToEntry(int e) { CurrentItem = static_cast<std::int16_t>(e); }
+
+void MenuBar::KeepCurrentMenuInUse() {
+  const int last = std::clamp<int>(MenuCount, 1, kMaxMenus);
+  if (CurrentMenu > last) CurrentMenu = static_cast<std::int16_t>(last);
+}
+
+int MenuBar::AddMenu(std::string_view title) {
+  ++MenuCount;
+  Menus(MenuCount).Title = title;
+  return MenuCount;
+}
+
+void MenuBar::TakeMenusOf(const MenuBar& other) {
+  for (int m = 1; m <= kMaxMenus; ++m) Menus(m) = other.Menus(m);
+  MenuCount = other.MenuCount;
 }
 
 void MenuBar::StorePage() {

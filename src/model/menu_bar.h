@@ -81,6 +81,21 @@ class MenuBar {
   void ShowPage();
   void ShowDescriptions(int e);
   void StoreDescriptions();
+  // Moves the editing to menu m (1..9) and its entry 1, or to entry e
+  // (1..10) of the current menu.
+  void GoToMenu(int m);
+  void GoToEntry(int e);
+  // A current menu beyond those in use becomes the last one in use (menu 1
+  // when none is), its entry staying as it is.
+  void KeepCurrentMenuInUse();
+  // Puts a menu of this title after those in use and counts it; its number.
+  int AddMenu(std::string_view title);
+  // Counts menus 1..p as the ones in use (none for 0), as a reader does
+  // once the menu at place p is read whole.
+  void CountMenusUpTo(int p) { MenuCount = static_cast<std::int16_t>(p); }
+  // Takes menus 1..8 and their count from another bar; place 9, the swap
+  // record, the counters of the editing and the page stay as they are.
+  void TakeMenusOf(const MenuBar& other);
   // The step rules; each returns whether it moved.
   bool NextMenu();
   bool PreviousMenu();

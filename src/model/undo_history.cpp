@@ -4,9 +4,7 @@
 namespace corvella {
 
 bool ChangedByStep(const MenuBar& before, const MenuBar& after) {
-  if (before.MenuCount != after.MenuCount || before.CurrentMenu != after.CurrentMenu ||
-      before.CurrentItem != after.CurrentItem)
-    return true;
+  if (before.MenuCount != after.MenuCount) return true;
   for (int p = 1; p <= kMenuPlaces; ++p)
     if (before.Menus(p) != after.Menus(p)) return true;
   return false;

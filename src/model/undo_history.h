@@ -32,6 +32,9 @@ class UndoHistory {
 
   bool CanUndo() const { return !undo_.empty(); }
   bool CanRedo() const { return !redo_.empty(); }
+  // The state the next Undo or Redo would return; only while there is one.
+  const State& NextUndo() const { return undo_.back(); }
+  const State& NextRedo() const { return redo_.back(); }
 
   // Takes the last step back: returns the state it started from and keeps
   // `current` for Redo. Nothing when there is no step to take back.
@@ -55,8 +58,8 @@ class UndoHistory {
 };
 
 // Whether a step changed the document: its menus (the scratch place 9
-// included), how many are in use, or which menu and entry are being edited.
-// The page's field texts and the swap record are not part of it.
+// included) or how many are in use. Moving to another menu or entry is no
+// change, nor are the page's field texts and the swap record.
 bool ChangedByStep(const MenuBar& before, const MenuBar& after);
 
 }  // namespace corvella

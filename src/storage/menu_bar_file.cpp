@@ -42,12 +42,12 @@ bool ReadMenu(RecordReader& in, MenuRecord& menu) {
 }  // namespace
 
 void ReadMenuBar(std::string_view bytes, MenuBar& bar) {
-  bar.MenuCount = 0;
+  bar.CountMenusUpTo(0);
   RecordReader in(bytes);
   // A tenth menu has no place: the load ends there with 9 menus.
   for (int p = 1; !in.AtEnd() && p <= kMenuPlaces; ++p) {
     if (!ReadMenu(in, bar.Menus(p))) return;
-    ++bar.MenuCount;
+    bar.CountMenusUpTo(p);
   }
 }
 
@@ -67,7 +67,7 @@ Result SaveMenu2Disk(const std::filesystem::path& folder, const std::string& fil
 
 void GetFromDisk(const std::filesystem::path& folder, const std::string& currentFile,
                  MenuBar& bar) {
-  bar.MenuCount = 0;
+  bar.CountMenusUpTo(0);
   std::optional<std::string> bytes = ReadFile(folder, currentFile);
   if (!bytes) return;
   ReadMenuBar(*bytes, bar);

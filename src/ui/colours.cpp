@@ -18,8 +18,6 @@ QColor ColourOf(std::uint32_t value) {
         return palette.color(QPalette::Text);
       case kMenuBarColour:
         return palette.color(QPalette::Window);
-      case kWindowBackground:
-        return palette.color(QPalette::Base);
       case kActiveBorder:
         return palette.color(QPalette::Mid);
       default:

@@ -18,7 +18,6 @@ inline constexpr std::uint32_t kRed = 0x000000FF;
 inline constexpr std::uint32_t kEquationBlue = 0x00FFF0E0;
 inline constexpr std::uint32_t kWindowText = 0x80000008;
 inline constexpr std::uint32_t kMenuBarColour = 0x80000004;
-inline constexpr std::uint32_t kWindowBackground = 0x80000005;
 inline constexpr std::uint32_t kActiveBorder = 0x8000000A;
 
 QColor ColourOf(std::uint32_t value);

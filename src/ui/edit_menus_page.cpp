@@ -36,13 +36,12 @@ void ShowBytes(QLineEdit* box, const std::string& bytes) {
 
 }  // namespace
 
-EditMenusPage::EditMenusPage(MenuBar& document, MasterLibrary& library, Platform& platform,
-                             std::filesystem::path folder, QWidget* parent)
+EditMenusPage::EditMenusPage(Session& session, Platform& platform, QWidget* parent)
     : QGroupBox(parent),
-      document_(document),
-      library_(library),
+      document_(session.Bar()),
+      library_(session.Library()),
       platform_(platform),
-      folder_(std::move(folder)) {
+      folder_(session.Folder()) {
   BuildControls(platform);
 }
 
@@ -173,8 +172,7 @@ bool EditMenusPage::MoveFocusWithin(QObject* from, bool forward) {
 // shows, so a field there that stores again stores into that menu.
 void EditMenusPage::Open() {
   menuBoxes_(1)->setFocus(Qt::OtherFocusReason);
-  document_.CurrentMenu = 1;
-  document_.CurrentItem = 1;
+  document_.GoToMenu(1);
   RedrawMenus();
   RedrawEntries();
   RecolourEntries();
@@ -184,17 +182,18 @@ void EditMenusPage::Open() {
 
 void EditMenusPage::MenuBoxClicked(int k) {
   if (k > document_.MenuCount) return;
-  document_.CurrentMenu = static_cast<std::int16_t>(k);
-  document_.CurrentItem = 1;
+  document_.GoToMenu(k);
   RedrawEntries();
   RecolourMenus();
   RecolourEntries();
+  emit moved();
 }
 
 void EditMenusPage::EntryBoxClicked(int k) {
   if (entryBoxes_(k)->text().isEmpty()) return;
-  document_.CurrentItem = static_cast<std::int16_t>(k);
+  document_.GoToEntry(k);
   RecolourEntries();
+  emit moved();
 }
 
 // A change of the menus shows the whole bar again; a change of the entries
@@ -226,9 +225,8 @@ void EditMenusPage::ShowEntries() {
   RecolourEntries();
 }
 
-void EditMenusPage::ShowDocument() {
-  const auto last = static_cast<std::int16_t>(std::clamp<int>(document_.MenuCount, 1, kMaxMenus));
-  if (document_.CurrentMenu > last) document_.CurrentMenu = last;
+void EditMenusPage::Refresh() {
+  document_.KeepCurrentMenuInUse();
   ShowMenus();
 }
 

@@ -13,6 +13,7 @@
 #include "model/master_library.h"
 #include "model/menu_bar.h"
 #include "platform/platform.h"
+#include "session/session.h"
 #include "ui/control_array.h"
 
 class QLineEdit;
@@ -24,8 +25,8 @@ class EditMenusPage : public QGroupBox {
   Q_OBJECT
 
  public:
-  EditMenusPage(MenuBar& document, MasterLibrary& library, Platform& platform,
-                std::filesystem::path folder, QWidget* parent);
+  // Works on the session's bar and library, in its folder.
+  EditMenusPage(Session& session, Platform& platform, QWidget* parent);
   ~EditMenusPage() override;
 
   // Starts on menu 1 and entry 1. The caller has ended the editing of the
@@ -35,13 +36,15 @@ class EditMenusPage : public QGroupBox {
   // (undo, redo). A current menu beyond those in use, as the main page may
   // leave it, becomes the last one in use, so the page's buttons act on a
   // menu it shows.
-  void ShowDocument();
+  void Refresh();
 
  signals:
   // Editing Finished was pressed: the window shows the main page again.
   void finished();
   // A button changed the document, which was `before` until then.
   void changed(const corvella::MenuBar& before);
+  // Another menu or entry became the current one.
+  void moved();
   // A change reached the disk; the text confirms it.
   void saved(const QString& text);
 

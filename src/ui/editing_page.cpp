@@ -163,12 +163,13 @@ void EditingPage::EntryEntered(int k) {
     return;
   }
   HintForField(entryFields_(k));
-  document_.CurrentItem = static_cast<std::int16_t>(k);
+  document_.GoToEntry(k);
   entryNumber_->setText(QString::number(k));
   PageFromFields();
   document_.ShowDescriptions(k);
   FieldsFromPage();
   RecolourEntries();
+  emit moved();
 }
 
 void EditingPage::DescriptionEntered(QLineEdit* field) {
@@ -227,8 +228,8 @@ void EditingPage::FocusAfterChange() {
 }
 
 void EditingPage::GoToField(int menu, int entry, int description, int start, int length) {
-  document_.CurrentMenu = static_cast<std::int16_t>(menu);
-  document_.CurrentItem = static_cast<std::int16_t>(entry > 0 ? entry : 1);
+  document_.GoToMenu(menu);
+  if (entry > 0) document_.GoToEntry(entry);
   ShowCurrentMenu();
   QLineEdit* field = menuNameField_;
   if (entry > 0) {

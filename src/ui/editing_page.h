@@ -75,6 +75,8 @@ class EditingPage : public QObject {
   void changed(const corvella::MenuBar& before);
   // A field's text was typed or pasted into.
   void typed();
+  // Another entry became the current one.
+  void moved();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/export_dialog.h"
 
+#include <QBoxLayout>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +12,6 @@
 
 #include "calculator/calculator_names.h"
 #include "platform/platform.h"
-#include "platform/twips.h"
 #include "ui/colours.h"
 #include "ui/control_table.h"
 
@@ -34,39 +36,62 @@ ExportDialog::ExportDialog(const Platform& platform, const ExportChoices& shown,
   setObjectName("ExportDialog");
   setWindowTitle("Export Program File");
   setFont(platform.InterfaceFont(8.25));
-  setFixedSize(Px(4800), Px(2880));
 
-  ControlTable table(platform, this);
   // Names are typed as any text, so that a character the calculator refuses
   // is named in the message rather than swallowed by the field.
-  // clang-format off
-  table.Add<QLabel>({.name = "ProgramNameLabel", .place = {120, 195, 1440, 255}, .text = "Program name:", .flags = kRightAligned | kVCentred});
-  nameField_ = table.Add<QLineEdit>({.name = "ProgramNameTxt", .place = {1680, 180, 1575, 285},
-      .tip = "The program's name on the calculator: 1 to 8 letters, digits or _, a letter first", .maxLength = 8, .flags = kAnyText});
-  table.Add<QLabel>({.name = "FolderNameLabel", .place = {120, 555, 1440, 255}, .text = "Folder:", .flags = kRightAligned | kVCentred});
-  folderField_ = table.Add<QLineEdit>({.name = "FolderNameTxt", .place = {1680, 540, 1575, 285},
-      .tip = "The calculator folder the program goes to", .maxLength = 8, .flags = kAnyText});
-  auto* calculators = table.Add<QGroupBox>({.name = "CalculatorFrame", .place = {120, 960, 4560, 615}, .text = "Calculator"});
-  table.AddMember(calculatorOptions_, 0, calculators, {.name = "CalculatorOption", .place = {120, 270, 1335, 255}, .text = CalculatorModelName(kModels[0])});
-  table.AddMember(calculatorOptions_, 1, calculators, {.name = "CalculatorOption", .place = {1560, 270, 1335, 255}, .text = CalculatorModelName(kModels[1])});
-  table.AddMember(calculatorOptions_, 2, calculators, {.name = "CalculatorOption", .place = {3000, 270, 1440, 255}, .text = CalculatorModelName(kModels[2])});
-  problem_ = table.Add<QLabel>({.name = "ExportProblem", .place = {120, 1680, 4560, 615}, .fore = kRed, .flags = kWrap});
-  okButton_ = table.Add<QPushButton>({.name = "ExportOK", .place = {2280, 2400, 1095, 315}, .text = "OK"});
-  cancelButton_ = table.Add<QPushButton>({.name = "ExportCancel", .place = {3480, 2400, 1095, 315}, .text = "Cancel"});
-  // clang-format on
+  const auto field = [this](const char* name, const char* tip, const std::string& text) {
+    auto* edit = new QLineEdit(QString::fromStdString(text), this);
+    edit->setObjectName(name);
+    edit->setToolTip(tip);
+    edit->setMaxLength(8);
+    return edit;
+  };
+  nameField_ = field("ProgramNameTxt",
+                     "The program's name on the calculator: 1 to 8 letters, digits or _, a "
+                     "letter first",
+                     shown.name);
+  folderField_ = field("FolderNameTxt", "The calculator folder the program goes to", shown.folder);
+  auto* fields = new QFormLayout;
+  fields->addRow(new QLabel("Program name:", this), nameField_);
+  fields->addRow(new QLabel("Folder:", this), folderField_);
+  fields->itemAt(0, QFormLayout::LabelRole)->widget()->setObjectName("ProgramNameLabel");
+  fields->itemAt(1, QFormLayout::LabelRole)->widget()->setObjectName("FolderNameLabel");
 
-  nameField_->setText(QString::fromStdString(shown.name));
-  folderField_->setText(QString::fromStdString(shown.folder));
-  calculatorOptions_(IndexOf(shown.model))->setChecked(true);
-  problem_->setText(QString::fromStdString(note));
+  auto* calculators = new QGroupBox("Calculator", this);
+  calculators->setObjectName("CalculatorFrame");
+  auto* row = new QHBoxLayout(calculators);
+  for (int i = 0; i <= 2; ++i) {
+    calculatorOptions_[i] = new QRadioButton(CalculatorModelName(kModels[i]), calculators);
+    calculatorOptions_[i]->setObjectName(QStringLiteral("CalculatorOption_%1").arg(i));
+    row->addWidget(calculatorOptions_[i]);
+  }
+  calculatorOptions_[IndexOf(shown.model)]->setChecked(true);
+
+  problem_ = new QLabel(QString::fromStdString(note), this);
+  problem_->setObjectName("ExportProblem");
+  problem_->setWordWrap(true);
+  SetForeColour(problem_, kRed);
   problem_->setVisible(!note.empty());
-  okButton_->setDefault(true);
-  connect(okButton_, &QPushButton::clicked, this, &ExportDialog::accept);
-  connect(cancelButton_, &QPushButton::clicked, this, &ExportDialog::reject);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  okButton_ = buttons->button(QDialogButtonBox::Ok);
+  okButton_->setObjectName("ExportOK");
+  cancelButton_ = buttons->button(QDialogButtonBox::Cancel);
+  cancelButton_->setObjectName("ExportCancel");
+  connect(buttons, &QDialogButtonBox::accepted, this, &ExportDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &ExportDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(fields);
+  layout->addWidget(calculators);
+  layout->addWidget(problem_);
+  layout->addWidget(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
   connect(nameField_, &QLineEdit::textEdited, this, [this] { SayIfTaken(); });
   connect(folderField_, &QLineEdit::textEdited, this, [this] { SayIfTaken(); });
-  SetTabOrder({nameField_, folderField_, calculatorOptions_(0), calculatorOptions_(1),
-               calculatorOptions_(2), okButton_, cancelButton_});
+  SetTabOrder({nameField_, folderField_, calculatorOptions_[0], calculatorOptions_[1],
+               calculatorOptions_[2], okButton_, cancelButton_});
   nameField_->setFocus(Qt::OtherFocusReason);
   nameField_->selectAll();
 }
@@ -98,7 +123,7 @@ void ExportDialog::accept() {
   checked_.name = name.name;
   checked_.folder = folder.name;
   for (int i = 0; i <= 2; ++i)
-    if (calculatorOptions_(i)->isChecked()) checked_.model = kModels[i];
+    if (calculatorOptions_[i]->isChecked()) checked_.model = kModels[i];
   QDialog::accept();
 }
 

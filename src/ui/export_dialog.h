@@ -5,13 +5,13 @@
 // calculator, the calculator folder it goes to and the calculator it is for.
 // OK checks both names by the calculator's rules and, while one is refused,
 // says why and stays open; a name the calculator keeps for itself is named
-// as it is typed.
+// as it is typed. Laid out by Qt's layouts with a standard button box.
 
 #include <QDialog>
+#include <array>
 #include <string>
 
 #include "calculator/program_file.h"
-#include "ui/control_array.h"
 
 class QLabel;
 class QLineEdit;
@@ -22,18 +22,10 @@ namespace corvella {
 
 class Platform;
 
-struct ExportChoices {
-  std::string name;  // UTF-8; lower case once checked
-  std::string folder = "main";
-  CalculatorModel model = CalculatorModel::Ti89;
-};
-
 class ExportDialog : public QDialog {
   Q_OBJECT
 
  public:
-  using CalculatorOptions = ControlArray<QRadioButton, 0, 2>;
-
   // Opens showing the choices given, and the note beneath the fields unless
   // it is empty.
   ExportDialog(const Platform& platform, const ExportChoices& shown, const std::string& note,
@@ -53,7 +45,7 @@ class ExportDialog : public QDialog {
 
   QLineEdit* nameField_ = nullptr;
   QLineEdit* folderField_ = nullptr;
-  CalculatorOptions calculatorOptions_;
+  std::array<QRadioButton*, 3> calculatorOptions_{};
   QLabel* problem_ = nullptr;
   QPushButton* okButton_ = nullptr;
   QPushButton* cancelButton_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "storage/menu_bar_file.h"
 #include "ui/control_table.h"
 
 namespace corvella {
@@ -29,7 +30,8 @@ QString ShownFileName(const std::string& name) {
 
 std::string FileNameOf(const QString& text) { return QFile::encodeName(text).toStdString(); }
 
-LoadPanel::LoadPanel(const Platform& platform, QWidget* parent) : QGroupBox(parent) {
+LoadPanel::LoadPanel(Session& session, Platform& platform, QWidget* parent)
+    : QGroupBox(parent), session_(session), platform_(platform) {
   ControlTable table(platform, this);
   // clang-format off
   fileList_ = table.Add<QListWidget>({.name = "FileListing", .place = {240, 240, 1815, 870}});
@@ -42,24 +44,55 @@ LoadPanel::LoadPanel(const Platform& platform, QWidget* parent) : QGroupBox(pare
   // A double click also activates its row after the load has hidden the
   // panel: that is no pick.
   auto pick = [this](QListWidgetItem* item) {
-    if (isVisible()) emit picked(FileNameOf(item));
+    if (isVisible()) session_.PickFile(FileNameOf(item));
   };
   connect(fileList_, &QListWidget::itemClicked, this, pick);
   connect(fileList_, &QListWidget::itemActivated, this, pick);
-  connect(fileList_, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem* item) { emit loadFileRequested(FileNameOf(item)); });
+  connect(fileList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    session_.PickFile(FileNameOf(item));
+    emit loadRequested();
+  });
   connect(loadButton_, &QPushButton::clicked, this, &LoadPanel::loadRequested);
-  connect(cancelButton_, &QPushButton::clicked, this, &LoadPanel::cancelRequested);
-  connect(deleteButton_, &QPushButton::clicked, this, &LoadPanel::deleteRequested);
+  connect(cancelButton_, &QPushButton::clicked, this, &LoadPanel::Cancel);
+  connect(deleteButton_, &QPushButton::clicked, this, &LoadPanel::DeletePicked);
 }
 
-void LoadPanel::ShowFiles(const std::vector<std::string>& names, const std::string& picked) {
+void LoadPanel::Open() {
+  ShowFiles();
+  show();
+}
+
+void LoadPanel::Cancel() {
+  hide();
+  session_.PickFile({});
+}
+
+// The list is read afresh; a file still picked stays marked in it.
+void LoadPanel::ShowFiles() {
   fileList_->clear();
-  for (const std::string& name : names) {
+  const std::string& picked = session_.PickedFile();
+  for (const std::string& name : ListFilesEndingWith(session_.Folder(), kMenuBarExtension)) {
     auto* row = new QListWidgetItem(ShownFileName(name), fileList_);
     row->setData(kFileNameRole, QByteArray::fromStdString(name));
     if (!picked.empty() && name == picked) fileList_->setCurrentItem(row);
   }
+}
+
+// Nothing brings a deleted file back, so the user says so first.
+void LoadPanel::DeletePicked() {
+  if (session_.PickedFile().empty()) return;
+  const QString file = ShownFileName(session_.PickedFile());
+  enum { kDelete, kCancel };
+  if (platform_.Ask(QStringLiteral("Delete %1?").arg(file).toStdString(), {"Delete", "Cancel"},
+                    kCancel, kCancel) != kDelete)
+    return;
+  const Result deleted = session_.DeletePicked();
+  if (!deleted.ok()) {
+    platform_.ShowMessage(deleted.error);
+    return;
+  }
+  ShowFiles();
+  emit this->deleted(QStringLiteral("Deleted %1").arg(file));
 }
 
 }  // namespace corvella

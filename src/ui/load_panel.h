@@ -2,14 +2,15 @@
 #pragma once
 
 // The Load panel over the lower left of the editing page: the bar files of
-// the working folder with Load, Cancel and Delete. The panel shows the files
-// and passes on what the user asks for; the window acts on it.
+// the session's folder with Load, Cancel and Delete. The panel picks, lists
+// and deletes files on the session; the window loads the picked one.
 
 #include <QGroupBox>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
+#include "session/session.h"
 
 class QListWidget;
 class QListWidgetItem;
@@ -21,11 +22,16 @@ class LoadPanel : public QGroupBox {
   Q_OBJECT
 
  public:
-  LoadPanel(const Platform& platform, QWidget* parent);
+  // A click (or Enter) on a row of the shown panel picks its file in the
+  // session.
+  LoadPanel(Session& session, Platform& platform, QWidget* parent);
 
-  // Shows the files, their names as the file system holds them; the file
-  // named `picked` stays marked.
-  void ShowFiles(const std::vector<std::string>& names, const std::string& picked);
+  // Shows the panel with the bar files of the session's folder.
+  void Open();
+  // Hides the panel; no file stays picked.
+  void Cancel();
+  // Deletes the picked file once the user says so.
+  void DeletePicked();
 
   QListWidget* fileList() const { return fileList_; }
   QPushButton* loadButton() const { return loadButton_; }
@@ -33,15 +39,18 @@ class LoadPanel : public QGroupBox {
   QPushButton* deleteButton() const { return deleteButton_; }
 
  signals:
-  // A click (or Enter) on a row of the shown panel picks its file.
-  void picked(const std::string& name);
-  // A double click picks the file and loads it.
-  void loadFileRequested(const std::string& name);
+  // Load, or a double click on a row, which picks its file first.
   void loadRequested();
-  void cancelRequested();
-  void deleteRequested();
+  // A file was deleted; the text confirms it.
+  void deleted(const QString& text);
 
  private:
+  // The files, their names as the file system holds them; the picked file
+  // stays marked.
+  void ShowFiles();
+
+  Session& session_;
+  Platform& platform_;
   QListWidget* fileList_ = nullptr;
   QPushButton* loadButton_ = nullptr;
   QPushButton* cancelButton_ = nullptr;

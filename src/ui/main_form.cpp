@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,7 @@
 #include "ui/palettes/palette_windows.h"
 #include "ui/problem_list.h"
 #include "ui/program_panel.h"
+#include "ui/window_texts.h"
 
 namespace corvella {
 
@@ -39,26 +42,14 @@ namespace {
 // How long a confirmation stays in the status line.
 constexpr int kStatusMillis = 4000;
 
-// The platform's keys for a standard command, led by the key Linux desktops
-// use when the platform lacks it (Qt's offscreen platform has no Quit key
-// and no Ctrl+Shift+Z for Redo).
-QList<QKeySequence> KeysFor(QKeySequence::StandardKey standard, const QKeySequence& usual) {
-  QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
-  if (!keys.contains(usual)) keys.prepend(usual);
-  return keys;
-}
-
-bool IsKeyOf(const QAction* action, const QKeyEvent* key) {
-  return action->shortcuts().contains(QKeySequence(key->keyCombination()));
-}
-
 }  // namespace
 
 MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWidget* parent)
     : QMainWindow(parent),
       platform_(platform),
-      workingFolder_(std::move(workingFolder)),
-      programFolder_(workingFolder_) {
+      session_(std::move(workingFolder)),
+      document_(session_.Bar()),
+      calculatorFiles_(session_, platform_, this) {
   auto* client = new QWidget(this);
   client->setObjectName("MainFormClient");
   client->setFont(platform_.InterfaceFont(8.25));
@@ -75,10 +66,10 @@ MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWid
   ConnectParts();
 
   move(0, 0);
-  NewMenuBar();
+  ShowEmptyBar();
   editingPage_->FocusMenuName();
   LoadAtStartUp();
-  ShowDocumentState();
+  ShowSessionState();
 }
 
 // Tearing the widgets down moves the focus, which would run the field rules
@@ -122,7 +113,7 @@ void MainForm::CreateActions() {
   editMenusAction_ =
       AddCommand("Move_Menu", "Move or Delete Menus and Items", &MainForm::OpenEditMenus);
   newBarAction_ =
-      AddCommand("NewMenubar", "New Menu Bar - Deletes Current Bar", &MainForm::StartNewBar);
+      AddCommand("NewMenubar", "New Menu Bar - Deletes Current Bar", &MainForm::NewMenu);
   newBarAction_->setShortcuts(QKeySequence::New);
   copyAction_ =
       AddCommand("clipboardmenubar", "Copy to Clipboard", &MainForm::CopyProgramToClipboard);
@@ -135,11 +126,15 @@ void MainForm::CreateActions() {
   copyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   aboutAction_ = AddCommand("aboutmenu", "about", &MainForm::ShowAbout);
   // Commands with a button only.
-  descriptionAction_ = AddCommand("", "Description", &MainForm::ShowDescriptionPanel);
-  symbolsAction_ = AddCommand("", "Symbols", &MainForm::ShowSymbols);
-  mathAction_ = AddCommand("", "Math", &MainForm::ShowMath);
-  commandsAction_ = AddCommand("", "Commands", &MainForm::ShowCommands);
-  customAction_ = AddCommand("", "Custom", &MainForm::ShowCustom);
+  const std::pair<QPushButton*, Command> buttonOnly[] = {
+      {descriptionButton_, &MainForm::ShowDescriptionPanel},
+      {symbolsButton_, &MainForm::ShowSymbols},
+      {mathButton_, &MainForm::ShowMath},
+      {commandsButton_, &MainForm::ShowCommands},
+      {customButton_, &MainForm::ShowCustom}};
+  for (const auto& [button, command] : buttonOnly)
+    connect(button, &QPushButton::clicked, AddCommand("", qPrintable(button->text()), command),
+            &QAction::trigger);
 }
 
 // The one place where the parts and the buttons meet the window's commands.
@@ -152,25 +147,26 @@ void MainForm::ConnectParts() {
       {editMenusButton_, editMenusAction_},
       {newBarButton_, newBarAction_},
       {programPanel_->copyButton(), copyAction_},
-      {descriptionButton_, descriptionAction_},
-      {symbolsButton_, symbolsAction_},
-      {mathButton_, mathAction_},
-      {commandsButton_, commandsAction_},
-      {customButton_, customAction_},
   };
   for (const auto& [button, action] : buttons)
     connect(button, &QPushButton::clicked, action, &QAction::trigger);
 
   connect(editingPage_, &EditingPage::changed, this, [this](const MenuBar& before) {
     BuildProgram();
-    RecordStep(before);
-    ShowDocumentState();
+    session_.RecordEdit(before);
+    ShowSessionState();
   });
   // Typing marks the title at once; leaving the field stores what it marks.
   connect(editingPage_, &EditingPage::typed, this, [this] {
     const MenuBar typed = editingPage_->WithFieldsStored();
-    setWindowModified(MenuBarFileText(typed) != savedText_);
+    setWindowModified(session_.HasUnsavedChanges(typed));
     CheckProblems(typed);
+  });
+  connect(editingPage_, &EditingPage::moved, this, &MainForm::ShowSessionState);
+  connect(editMenusPage_, &EditMenusPage::moved, this, &MainForm::ShowSessionState);
+  connect(fileNameField_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    session_.SetFileNameText(FileNameOf(text));
+    emit sessionChanged();
   });
   connect(problemList_, &ProblemList::problemChosen, this, &MainForm::GoToProblem);
   connect(programPanel_, &ProgramPanel::formChosen, this, [this] { Run(&MainForm::BuildProgram); });
@@ -178,21 +174,13 @@ void MainForm::ConnectParts() {
           [this] { Run(&MainForm::ToggleProgramBox); });
   aboutText_->viewport()->installEventFilter(this);
 
-  connect(loadPanel_, &LoadPanel::picked, this,
-          [this](const std::string& name) { currentFile_ = name; });
-  connect(loadPanel_, &LoadPanel::loadFileRequested, this, [this](const std::string& name) {
-    currentFile_ = name;
-    Run(&MainForm::LoadPickedFile);
-  });
   connect(loadPanel_, &LoadPanel::loadRequested, this, [this] { Run(&MainForm::LoadPickedFile); });
-  connect(loadPanel_, &LoadPanel::cancelRequested, this, [this] { Run(&MainForm::CancelLoad); });
-  connect(loadPanel_, &LoadPanel::deleteRequested, this,
-          [this] { Run(&MainForm::DeletePickedFile); });
+  connect(loadPanel_, &LoadPanel::deleted, this, &MainForm::ShowStatus);
 
   connect(editMenusPage_, &EditMenusPage::finished, this, &MainForm::EditingFinished);
   connect(editMenusPage_, &EditMenusPage::changed, this, [this](const MenuBar& before) {
-    RecordStep(before);
-    ShowDocumentState();
+    session_.RecordEdit(before);
+    ShowSessionState();
   });
   // The window's own keys come first in its text controls (eventFilter).
   for (QWidget* text : centralWidget()->findChildren<QLineEdit*>()) text->installEventFilter(this);
@@ -204,7 +192,7 @@ void MainForm::ConnectParts() {
 void MainForm::Run(Command command) {
   EndFieldEditing();
   (this->*command)();
-  ShowDocumentState();
+  ShowSessionState();
 }
 
 // clearFocus delivers the field's FocusOut at once, and setFocus gives the
@@ -257,12 +245,17 @@ void MainForm::SwitchPanel(QWidget* panel, bool withHint) {
 // The only way back to the first menu: after a reset, a load and the Edit
 // Menus page.
 void MainForm::BackToMenuOne() {
-  document_.CurrentMenu = 1;
-  document_.CurrentItem = 1;
+  document_.GoToMenu(1);
   editingPage_->ShowCurrentMenu();
 }
 
-void MainForm::ShowPage() { editingPage_->ShowCurrentMenu(); }
+void MainForm::ShowSession() {
+  editingPage_->ShowCurrentMenu();
+  BuildProgram();
+  ShowSessionState();
+}
+
+ProgramForm MainForm::SelectedForm() const { return programPanel_->SelectedForm(); }
 
 void MainForm::BuildProgram() {
   programPanel_->ShowProgram(corvella::BuildProgram(document_, programPanel_->SelectedForm()));
@@ -270,10 +263,9 @@ void MainForm::BuildProgram() {
 
 std::string MainForm::ProgramBytes() const { return programPanel_->ProgramBytes(); }
 
-// Reset: an empty bar on the description panel, "No Menu Entered".
-void MainForm::NewMenuBar() {
-  document_.NewMenuBar();
-  fileNameField_->clear();
+// What a reset shows: the bar on menu 1, the description panel, "No Menu
+// Entered"; the session has reset the bar.
+void MainForm::ShowEmptyBar() {
   programPanel_->ShowProgram(kNoMenuEntered);
   ShowPanel(editingPage_->descriptionPanel());
   loadPanel_->hide();
@@ -285,10 +277,6 @@ void MainForm::StorePageAndRebuild() {
   BuildProgram();
 }
 
-void MainForm::StoreAndRebuildIfNamed() {
-  if (editingPage_->HasMenuName()) StorePageAndRebuild();
-}
-
 void MainForm::EnableMenuEntries(bool enabled) {
   for (QAction* entry :
        {nextAction_, previousAction_, editMenusAction_, copyAction_, exportAction_, importAction_,
@@ -297,7 +285,7 @@ void MainForm::EnableMenuEntries(bool enabled) {
 }
 
 void MainForm::CheckProblems(const MenuBar& bar) {
-  problemList_->Check(bar, programPanel_->SelectedForm(), exportChoices_.model);
+  problemList_->Check(bar, SelectedForm(), session_.LastExport().model);
 }
 
 // The field being typed in is stored first, as a click elsewhere would; the
@@ -312,57 +300,46 @@ void MainForm::GoToProblem(const Problem& problem) {
     editingPage_->GoToField(problem.menu, problem.entry, problem.description,
                             static_cast<int>(problem.start), static_cast<int>(problem.length));
   }
-  ShowDocumentState();
+  ShowSessionState();
 }
 
 void MainForm::ShowStatus(const QString& text) { statusBar()->showMessage(text, kStatusMillis); }
 
-void MainForm::ShowCopied(const std::string& bytes) {
-  ShowStatus(QStringLiteral("Copied %1 \u2014 paste it with Ctrl+V").arg(BytesToText(bytes)));
-}
-
 void MainForm::LoadAtStartUp() {
   std::vector<std::string> rows;
-  GetSymbolsFromDisk(workingFolder_, rows);
+  GetSymbolsFromDisk(session_.Folder(), rows);
   symbolList_->Rows().SetRows(std::move(rows));
-  GetMasterFromDisk(workingFolder_, library_);
+  GetMasterFromDisk(session_.Folder(), session_.Library());
 
   if (IsTallScreen(platform_)) {
     palettes_->ShowAllWhenMainWindowAppears();
     return;
   }
   rows.clear();
-  GetCommandsFromDisk(workingFolder_, rows);
+  GetCommandsFromDisk(session_.Folder(), rows);
   commandList_->Rows().SetRows(std::move(rows));
   customPane_->Load();
 }
 
 // New Menu, from the button, the menu entry or Ctrl+N: a step of its own,
 // after the question about unsaved changes. The new bar has no file yet.
-void MainForm::StartNewBar() {
+void MainForm::NewMenu() {
   if (!MayDiscardChanges()) return;
-  const MenuBar before = document_;
-  NewMenuBar();
-  fileName_.clear();
-  savedText_.clear();
-  RecordStep(before);
+  session_.New();
+  ShowEmptyBar();
 }
 
-// The page is stored before the step, so a new menu typed on the page after
-// the last one counts before the step rules look at the bounds.
-void MainForm::StepForward() {
+// The page is stored first, so a new menu typed on the page after the last
+// one counts before the step rules look at the bounds.
+void MainForm::MoveMenu(bool (MenuBar::*move)()) {
   const MenuBar before = document_;
-  StoreAndRebuildIfNamed();
-  if (document_.NextMenu()) editingPage_->ShowCurrentMenu();
-  RecordStep(before);
+  if (editingPage_->HasMenuName()) StorePageAndRebuild();
+  if ((document_.*move)()) editingPage_->ShowCurrentMenu();
+  session_.RecordEdit(before);
 }
 
-void MainForm::StepBack() {
-  const MenuBar before = document_;
-  StoreAndRebuildIfNamed();
-  if (document_.PreviousMenu()) editingPage_->ShowCurrentMenu();
-  RecordStep(before);
-}
+void MainForm::StepForward() { MoveMenu(&MenuBar::NextMenu); }
+void MainForm::StepBack() { MoveMenu(&MenuBar::PreviousMenu); }
 
 // The copy is made first; a quote in the bar is then named, since the
 // calculator would not read the program as the user meant it.
@@ -373,7 +350,7 @@ void MainForm::CopyProgramToClipboard() {
   ShowStatus(QStringLiteral("Program copied (%1 characters)%2")
                  .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(program.size())),
                       problemList_->WithCount()));
-  const std::string problem = QuoteProblem(document_, programPanel_->SelectedForm());
+  const std::string problem = QuoteProblem(document_, SelectedForm());
   if (!problem.empty())
     platform_.ShowMessage("The program was copied, but the calculator will not read it as meant. " +
                           problem);
@@ -422,6 +399,134 @@ void MainForm::EditingFinished() {
 // Exit ends the program only once unsaved changes are saved or discarded.
 void MainForm::Exit() {
   if (MayDiscardChanges()) platform_.End();
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+  EndFieldEditing();
+  ShowSessionState();
+  if (!MayDiscardChanges()) {
+    event->ignore();
+    ShowSessionState();
+    return;
+  }
+  palettes_->CloseAll();
+  QMainWindow::closeEvent(event);
+}
+
+bool MainForm::MayDiscardChanges() {
+  if (!session_.HasUnsavedChanges()) return true;
+  enum { kSave, kDiscard, kCancel };
+  switch (platform_.Ask(session_.UnsavedChangesQuestion(), {"Save", "Discard", "Cancel"}, kSave,
+                        kCancel)) {
+    case kSave:
+      return SaveBar();
+    case kDiscard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The restored state is shown where it was made, on the page that is open:
+// the Edit Menus page stays open over the main page when it is. Nothing is
+// written to a file.
+void MainForm::TakeStep(bool (Session::*step)()) {
+  if (!(session_.*step)()) return;
+  if (editMenusPage_->isVisible()) editMenusPage_->Refresh();
+  editingPage_->ShowCurrentMenu();
+  BuildProgram();
+  editingPage_->FocusAfterChange();
+}
+
+void MainForm::ShowSessionState() {
+  const QString fileName = ShownFileName(session_.FileNameText());
+  // The field holds 8 characters; the session keeps what it shows.
+  if (fileNameField_->text() != fileName) fileNameField_->setText(fileName);
+  // "[*]" in a file name would be taken for the mark; doubled it stands for itself.
+  const QString file =
+      ShownFileName(session_.OpenFile()).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  setWindowTitle(WindowTitle(file));
+  setWindowModified(session_.HasUnsavedChanges());
+  undoAction_->setEnabled(session_.CanUndo());
+  redoAction_->setEnabled(session_.CanRedo());
+  CheckProblems(document_);
+  emit sessionChanged();
+}
+
+void MainForm::Undo() { TakeStep(&Session::Undo); }
+void MainForm::Redo() { TakeStep(&Session::Redo); }
+
+// The guard looks at the stored name of menu 1; the page being edited is
+// stored first, so it is part of the file. While the Edit Menus page is open
+// (a save asked for by closing the window), the page's hidden fields are out
+// of step with the bar and are not stored.
+// Saving the open file replaces it quietly; another file of that name holds
+// another bar, which would be lost: the user is asked first.
+bool MainForm::SaveBar() {
+  if (const std::string refusal = session_.SaveRefusal(); !refusal.empty()) {
+    platform_.ShowMessage(refusal);
+    return false;
+  }
+  const std::string name = session_.FileNameText();
+  if (const std::string target = session_.FileToReplace(name); !target.empty()) {
+    enum { kReplace, kCancel };
+    if (platform_.Ask("Replace " + target + "?", {"Replace", "Cancel"}, kCancel, kCancel) !=
+        kReplace)
+      return false;
+  }
+  const MenuBar before = document_;
+  if (!editMenusPage_->isVisible()) StorePageAndRebuild();
+  session_.RecordEdit(before);
+  const Result saved = session_.Save(name);
+  if (!saved.ok()) {
+    platform_.ShowMessage(saved.error);
+    // Without a name the user is shown where to type one.
+    if (name.empty()) fileNameField_->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  ShowStatus(QStringLiteral("Saved %1").arg(ShownFileName(session_.OpenFile())));
+  return true;
+}
+
+void MainForm::ShowLoadPanel() { loadPanel_->Open(); }
+
+// Loading replaces the bar: unsaved changes are asked about first. The bar
+// as loaded is what later changes are measured against.
+void MainForm::LoadPickedFile() {
+  if (session_.PickedFile().empty() || !MayDiscardChanges()) return;
+  const QString loaded = ShownFileName(session_.PickedFile());
+  session_.LoadPicked();
+  ShowEmptyBar();
+  BuildProgram();
+  ShowStatus(QStringLiteral("Loaded %1").arg(loaded));
+}
+
+void MainForm::ExportProgram() {
+  const QString exported = calculatorFiles_.Export(programPanel_->ProgramBytes(), SelectedForm());
+  if (exported.isEmpty()) return;
+  CheckProblems(document_);  // for the calculator just chosen
+  ShowStatus(exported + problemList_->WithCount());
+}
+
+void MainForm::ImportProgram() {
+  if (MayDiscardChanges()) TakeImported(calculatorFiles_.ImportFile());
+}
+
+void MainForm::ImportFromClipboard() {
+  if (MayDiscardChanges()) TakeImported(calculatorFiles_.ImportClipboard());
+}
+
+// As a Load: a reset, the menus read, menu 1 shown, one step to undo. The
+// form switches to the one the program was in, so the program box shows the
+// program that was imported and Export writes it back in the same form. No
+// bar file is open: the imported bar is a change until it is saved.
+void MainForm::TakeImported(const std::optional<ImportedBar>& imported) {
+  if (!imported) return;
+  session_.TakeImported(imported->program, imported->fileNameText);
+  ShowEmptyBar();
+  programPanel_->SelectForm(imported->program.form);
+  BuildProgram();
+  ShowStatus(imported->status);
 }
 
 }  // namespace corvella

@@ -1,26 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The main window. It owns the menu bar document, the master library and the
-// file names, and one action per command: a button and its menu entry share
-// the action, and every action runs through one dispatcher that first ends
-// the editing of the focused field. Its parts are the editing page, the
-// program panel, the Load panel, the right-hand panels (descriptions, about
-// and the palettes) and the full-window Edit Menus page.
+// The main window. It owns the session (the bar, its file, its steps), the
+// widgets and one action per command: a button and its menu entry share the
+// action, and every action runs through one dispatcher that first ends the
+// editing of the focused field. It asks the questions and shows what the
+// session says. Its parts are the editing page, the program panel, the Load
+// panel, the right-hand panels (descriptions, about and the palettes) and the
+// full-window Edit Menus page; they work on the session.
 
 #include <QMainWindow>
 #include <filesystem>
+#include <optional>
 #include <string>
 
-#include "model/master_library.h"
-#include "model/menu_bar.h"
-#include "model/undo_history.h"
 #include "platform/platform.h"
-#include "ui/export_dialog.h"
+#include "session/session.h"
+#include "ui/calculator_files.h"
 
 class QAction;
 class QCloseEvent;
-class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -29,13 +28,11 @@ class QPushButton;
 
 namespace corvella {
 
-struct ImportedProgram;
 class ColumnList;
 class CustomPane;
 class EditMenusPage;
 class EditingPage;
 class LoadPanel;
-class MathPane;
 class PaletteWindows;
 class ProblemList;
 class ProgramPanel;
@@ -50,23 +47,21 @@ class MainForm : public QMainWindow {
   MainForm(Platform& platform, std::filesystem::path workingFolder, QWidget* parent = nullptr);
   ~MainForm() override;
 
-  MenuBar& Document() { return document_; }
-  MasterLibrary& Library() { return library_; }
-  // The file picked in the Load panel's list, empty when none is picked, and
-  // the file last saved or loaded (the open file; New Menu closes it).
-  const std::string& CurrentFile() const { return currentFile_; }
-  const std::string& FileName() const { return fileName_; }
-  PaletteWindows& Palettes() const { return *palettes_; }
-
-  // Shows the document's current menu on the editing page.
-  void ShowPage();
-  // Rebuilds the program text in the form of the selected option.
-  void BuildProgram();
-  // The program box's text as bytes, hand edits included.
+  Session& session() { return session_; }
+  // Shows the session after it was changed from outside the window's
+  // commands: the current menu on the editing page, the program rebuilt.
+  void ShowSession();
+  // The program box's text as bytes, hand edits included: what Copy copies.
   std::string ProgramBytes() const;
+  ProgramForm SelectedForm() const;
   // Hides every right-hand panel, the Edit Menus page and the palette hint,
   // then shows the given panel. The Load panel is left as it is.
   void ShowPanel(QWidget* panel);
+
+ signals:
+  // Announced after anything a view may follow changed: the bar, the current
+  // menu or entry, the program form, the open file or the File Name.
+  void sessionChanged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -95,47 +90,34 @@ class MainForm : public QMainWindow {
   // The window's state changes, each written once
   void SwitchPanel(QWidget* panel, bool withHint);
   void BackToMenuOne();
-  void NewMenuBar();
+  void ShowEmptyBar();
+  void BuildProgram();
   void StorePageAndRebuild();
-  void StoreAndRebuildIfNamed();
   // The menu entries that stay disabled while the Edit Menus page is open.
   void EnableMenuEntries(bool enabled);
-
-  // Whether the bar differs from what was last loaded or saved (or from the
-  // empty bar of a start or New Menu): the bytes a save would write are
-  // compared with those.
-  bool HasUnsavedChanges() const;
   // Asks, when the bar has unsaved changes, whether to save them first: true
   // when the bar may be replaced or the window closed (saved, or the changes
   // discarded), false when the user cancelled or the save failed. Every
   // command that replaces or leaves the bar asks here first.
   bool MayDiscardChanges();
-  // Asks before a save writes over a file other than the open one.
-  bool MayReplace(const std::string& name);
-  // A step the user can take back: recorded when the document is no longer
-  // as `before` left it.
-  void RecordStep(const MenuBar& before);
-  // Puts back a state of the document from the history and shows it.
-  void Restore(MenuBar state);
-  // The title names the open file and marks unsaved changes; Undo and Redo
-  // are enabled when there is a step to take.
-  void ShowDocumentState();
-  // Whether a text control takes the Undo or Redo key itself: only while it
-  // has typing of its own to take back or make again.
-  bool KeepsUndoKey(QObject* control, const QKeyEvent* key) const;
+  // The one place that follows every change: the title names the open file
+  // and marks unsaved changes, Undo and Redo are enabled when there is a
+  // step, the File Name shows the session's text; then sessionChanged.
+  void ShowSessionState();
   // Checks the bar in the chosen form, for the calculator last exported for.
   void CheckProblems(const MenuBar& bar);
   void GoToProblem(const Problem& problem);
   // Confirms an action in the status line for a few seconds.
   void ShowStatus(const QString& text);
-  // Tells the status line what a palette click put on the clipboard.
-  void ShowCopied(const std::string& bytes);
   void LoadAtStartUp();
 
   // The commands
-  void StartNewBar();
+  void NewMenu();
   void Undo();
   void Redo();
+  // Takes a step back or forth and shows the bar as it comes back.
+  void TakeStep(bool (Session::*step)());
+  void MoveMenu(bool (MenuBar::*move)());
   void StepForward();
   void StepBack();
   void CopyProgramToClipboard();
@@ -150,42 +132,22 @@ class MainForm : public QMainWindow {
   void OpenEditMenus();
   void EditingFinished();
   void Exit();
-
-  // The file commands (main_form_files.cpp)
   // Saves as the Save button does; whether the file was written. When it
   // was not, the user has been told why or has cancelled.
   bool SaveBar();
   void SaveCommand() { SaveBar(); }
   void ShowLoadPanel();
   void LoadPickedFile();
-  void CancelLoad();
-  void DeletePickedFile();
-  void RefreshFileListing();
-
-  // The calculator file commands (main_form_calculator.cpp)
   void ExportProgram();
   void ImportProgram();
   void ImportFromClipboard();
-  // Makes the imported bar the document, in the form it was read in, and
-  // puts the name into the file name field.
-  void TakeImported(const ImportedProgram& imported, const std::string& fileName);
+  // Makes the imported bar the session's, in the form it was read in.
+  void TakeImported(const std::optional<ImportedBar>& imported);
 
   Platform& platform_;
-  std::filesystem::path workingFolder_;
-  MenuBar document_;
-  MasterLibrary library_;
-  std::string fileName_;
-  std::string currentFile_;
-  // What the export dialog was last accepted with, for the rest of the run:
-  // its choices, what its proposed name was made from, and whether it ever was.
-  ExportChoices exportChoices_;
-  std::string exportProposedFrom_;
-  bool exportAccepted_ = false;
-  // Where calculator files were last exported to or imported from.
-  std::filesystem::path programFolder_;
-  // The bytes of the bar as last loaded or saved.
-  std::string savedText_;
-  UndoHistory<MenuBar> history_{kUndoSteps};
+  Session session_;
+  MenuBar& document_;
+  CalculatorFiles calculatorFiles_;
 
   EditingPage* editingPage_ = nullptr;
   ProgramPanel* programPanel_ = nullptr;
@@ -224,7 +186,8 @@ class MainForm : public QMainWindow {
   QPushButton* deleteCustomButton_ = nullptr;
   QGroupBox* mathPanel_ = nullptr;
 
-  // One action per command; those with a menu entry carry its name.
+  // One action per command with a menu entry, under the entry's name; the
+  // commands of the palette and description buttons have actions of their own.
   QAction* saveAction_ = nullptr;
   QAction* loadAction_ = nullptr;
   QAction* exitAction_ = nullptr;
@@ -239,11 +202,6 @@ class MainForm : public QMainWindow {
   QAction* importAction_ = nullptr;
   QAction* importClipboardAction_ = nullptr;
   QAction* aboutAction_ = nullptr;
-  QAction* descriptionAction_ = nullptr;
-  QAction* symbolsAction_ = nullptr;
-  QAction* mathAction_ = nullptr;
-  QAction* commandsAction_ = nullptr;
-  QAction* customAction_ = nullptr;
 };
 
 }  // namespace corvella

@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <vector>
 
+#include "platform/shown_text.h"
 #include "platform/twips.h"
 #include "ui/control_table.h"
 #include "ui/edit_menus_page.h"
@@ -30,27 +31,11 @@
 #include "ui/problem_list.h"
 #include "ui/program_panel.h"
 #include "ui/widgets.h"
+#include "ui/window_texts.h"
 
 namespace corvella {
 
 namespace {
-
-constexpr const char* kPaletteHint =
-    "1) Click on symbol or command to insert 2) Position pointer to location to \r\n"
-    "insert 3) Ctrl 'V'' to insert\r\n";
-constexpr const char* kAboutText =
-    "Corvella Version 2.0 beta\r\n"
-    "Free software, licensed under GPL-3.0-or-later.\r\n"
-    "\r\n"
-    "Corvella designs the custom menu bar (toolbar) of a TI-89 or TI-92 graphing calculator: up "
-    "to 8 menus of up to 10 entries, each entry with up to 8 descriptions, the first of which is "
-    "its equation.\r\n"
-    "\r\n"
-    "From the design it builds a calculator program in one of three forms: a toolbar for Tavlo "
-    "3.0, the standard TI toolbar, or a toolbar for EQW. Copy the program to the clipboard and "
-    "paste it into the link software to send it to the calculator.\r\n"
-    "\r\n"
-    "Click here to return to the descriptions.";
 
 // The palette panels stand where the description panel stands.
 constexpr Place PanelPlace(int height) { return {3960, 600, 5055, height}; }
@@ -90,10 +75,14 @@ void MainForm::BuildControls(ControlTable& table) {
 // the Load panel over the lower left of the editing page; the Edit Menus
 // page over the whole window.
 void MainForm::BuildPanels(ControlTable& table) {
-  const CopiedText copied = [this](const std::string& bytes) { ShowCopied(bytes); };
+  // The status line tells what a palette click put on the clipboard.
+  const CopiedText copied = [this](const std::string& bytes) {
+    ShowStatus(QStringLiteral("Copied %1 \u2014 paste it with Ctrl+V").arg(BytesToText(bytes)));
+  };
+  const std::string about = AboutText();
   // clang-format off
   aboutPanel_ = table.Add<QGroupBox>({.name = "FrameAbout", .place = PanelPlace(3855), .text = "about", .back = kPanelYellow});
-  aboutText_ = table.AddIn<QPlainTextEdit>(aboutPanel_, {.name = "Text3", .place = {360, 360, 4335, 3135}, .text = kAboutText, .back = kLightYellow, .flags = kReadOnly});
+  aboutText_ = table.AddIn<QPlainTextEdit>(aboutPanel_, {.name = "Text3", .place = {360, 360, 4335, 3135}, .text = about, .back = kLightYellow, .flags = kReadOnly});
 
   symbolsPanel_ = table.Add<QGroupBox>({.name = "FrameSymbol", .place = PanelPlace(3735), .text = "Symbols", .back = kPanelYellow});
   symbolList_ = table.AddIn<ColumnList>(symbolsPanel_, {.name = "List1", .place = {120, 240, 4815, 3450}, .tip = kTipInsert, .font = Font::Calc}, 12);
@@ -109,17 +98,17 @@ void MainForm::BuildPanels(ControlTable& table) {
 
   mathPanel_ = table.Add<QGroupBox>({.name = "FrameMath", .place = PanelPlace(3735), .text = "Math", .tip = kTipInsert, .back = kPanelYellow});
 
-  loadPanel_ = table.Add<LoadPanel>({.name = "FrameLoad", .place = {120, 3480, 3615, 1335}, .text = "Load File from Disk", .back = kLoadGreen}, platform_);
+  loadPanel_ = table.Add<LoadPanel>({.name = "FrameLoad", .place = {120, 3480, 3615, 1335}, .text = "Load File from Disk", .back = kLoadGreen}, session_, platform_);
   editMenusPage_ = table.Add<EditMenusPage>({.name = "FrameMove", .place = {0, 0, 9255, 6375}, .text = "Move Menus OR Titles",
-      .tip = "Click on 'Editing Finished' to return to main page", .back = kPanelYellow}, document_, library_, platform_, workingFolder_);
+      .tip = "Click on 'Editing Finished' to return to main page", .back = kPanelYellow}, session_, platform_);
   // clang-format on
 
   symbolList_->ShowPalette(PaletteList::MainSymbols, platform_, copied);
   commandList_->ShowPalette(PaletteList::Commands, platform_, copied);
   customPane_ = new CustomPane(customList_, customField_, addCustomButton_, deleteCustomButton_,
-                               platform_, workingFolder_, copied);
+                               platform_, session_.Folder(), copied);
   new MathPane(table, mathPanel_, MathPane::kPanelDrop, platform_, copied);
-  palettes_ = new PaletteWindows(this, platform_, workingFolder_, copied);
+  palettes_ = new PaletteWindows(this, platform_, session_.Folder(), copied);
 
   loadPanel_->hide();
   editMenusPage_->hide();

@@ -2,10 +2,16 @@
 #pragma once
 
 // Small widget kinds the windows share: a multi-line box that only takes
-// characters with a byte, and a label that reports clicks.
+// characters with a byte, and a label that reports clicks; and the keys of
+// the window's commands against those of its text controls.
 
+#include <QKeySequence>
 #include <QLabel>
+#include <QList>
 #include <QPlainTextEdit>
+
+class QAction;
+class QKeyEvent;
 
 namespace corvella {
 
@@ -34,5 +40,14 @@ class ClickLabel : public QLabel {
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+// The platform's keys for a standard command, led by the key Linux desktops
+// use when the platform lacks it (Qt's offscreen platform has no Quit key
+// and no Ctrl+Shift+Z for Redo).
+QList<QKeySequence> KeysFor(QKeySequence::StandardKey standard, const QKeySequence& usual);
+bool IsKeyOf(const QAction* action, const QKeyEvent* key);
+// Whether a text control takes the Undo or Redo key itself: only while it
+// has typing of its own to take back or make again.
+bool KeepsUndoKey(QObject* control, const QKeyEvent* key);
 
 }  // namespace corvella

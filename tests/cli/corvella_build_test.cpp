@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "../calculator/test_support.h"
@@ -222,6 +225,27 @@ TEST(CorvellaBuildImport, RefusalsExitWithAMessageAndWriteNothing) {
   }
   EXPECT_EQ(folder.Read("old.dat"), "old");
   EXPECT_EQ(folder.FileCount(), 2u);
+}
+
+// A file far too large is refused from its size, before it is read: quickly
+// and in a few MB, however large it is (a sparse file of 100 MB here).
+TEST(CorvellaBuildImport, RefusesAFileFarTooLargeWithoutReadingIt) {
+  TempFolder folder;
+  const std::filesystem::path huge = folder.path() / "huge.txt";
+  folder.Write("huge.txt", ":()\r\n:Prgm\r\n");
+  std::filesystem::resize_file(huge, 100u << 20);
+  const auto start = std::chrono::steady_clock::now();
+  const ToolRun run =
+      Build("--import " + Quoted(huge) + " --save " + Quoted(folder.path() / "out.dat"));
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  rusage children{};
+  ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
+
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.err.find("far too large"), std::string::npos) << run.err;
+  EXPECT_LT(elapsed, std::chrono::milliseconds(900));
+  EXPECT_LT(children.ru_maxrss, 40 * 1024) << "kilobytes at most in the tool";
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "out.dat"));
 }
 
 }  // namespace

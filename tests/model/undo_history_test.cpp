@@ -82,7 +82,7 @@ TEST(UndoHistory, WholeMenuBarsComeBackExactly) {
   EXPECT_EQ(back->Menus(8).Description(10, 8), "M8-10.8");
 }
 
-TEST(ChangedByStep, LooksAtTheMenusTheirCountAndTheCurrentPlaces) {
+TEST(ChangedByStep, LooksAtTheMenusAndTheirCountButNotWhereTheEditingIs) {
   const MenuBar bar = BarOf(3);
   EXPECT_FALSE(ChangedByStep(bar, bar));
 
@@ -99,8 +99,8 @@ TEST(ChangedByStep, LooksAtTheMenusTheirCountAndTheCurrentPlaces) {
   EXPECT_TRUE(changed([](MenuBar& b) { b.Menus(2).Description(10, 8) += "x"; }));
   EXPECT_TRUE(changed([](MenuBar& b) { b.Menus(9).Title = "moved through"; }));
   EXPECT_TRUE(changed([](MenuBar& b) { b.MenuCount = 2; }));
-  EXPECT_TRUE(changed([](MenuBar& b) { b.CurrentMenu = 4; }));
-  EXPECT_TRUE(changed([](MenuBar& b) { b.CurrentItem = 10; }));
+  EXPECT_FALSE(changed([](MenuBar& b) { b.GoToMenu(3); }));
+  EXPECT_FALSE(changed([](MenuBar& b) { b.GoToEntry(10); }));
 }
 
 }  // namespace

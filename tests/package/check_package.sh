@@ -7,10 +7,11 @@
 # without a display. The product must not depend on the GPL libraries that
 # only the tests link.
 #
-#   check_package.sh BUILD_DIR VERSION
+#   check_package.sh BUILD_DIR VERSION SHOWN_VERSION
 set -euo pipefail
 build=$1
 version=$2
+shown_version=$3
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -51,11 +52,11 @@ launcher=$root/usr/bin/corvella-start
 grep -qx 'data="$here/../share/corvella"' "$launcher" || fail "launcher misses the lists"
 grep -qx 'program="$here/corvella"' "$launcher" || fail "launcher misses the program"
 
-# Each program answers --version from the project version, with no display.
+# Each program answers --version with the version the window shows, with no display.
 for program in corvella corvella-build corvella-start; do
   answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/$program" --version) ||
     fail "$program --version failed"
-  [ "$answer" = "$program $version" ] || fail "$program --version printed \"$answer\""
+  [ "$answer" = "$program $shown_version" ] || fail "$program --version printed \"$answer\""
 done
 
 # The newest changelog entry is this version.

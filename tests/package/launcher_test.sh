@@ -23,7 +23,7 @@ echo "$PWD|$*"
 STUB
 chmod +x "$work/program"
 sed -e "s|@CORVELLA_DATA_DIR@|$data|" -e "s|@CORVELLA_PROGRAM@|$work/program|" \
-  -e "s|@PROJECT_VERSION@|0|" "$template" >"$work/corvella-start"
+  -e "s|@CORVELLA_VERSION_TEXT@|0|" "$template" >"$work/corvella-start"
 chmod +x "$work/corvella-start"
 
 # A new folder, named relative to where the launcher is called.

@@ -614,8 +614,7 @@ void CalculatorFilesTest::importGivesTheExportedBarBack() {
   QFETCH(int, form);
   static const QString kCaptions[] = {"Tavlo Toolbar", "Std Toolbar", "EQW Toolbar"};
   FillGappedBar(doc());
-  form_->ShowPage();
-  form_->BuildProgram();
+  form_->ShowSession();
   ChooseForm(form);
   const std::string program = form_->ProgramBytes();
   const MenuBar exported = doc();

@@ -305,7 +305,7 @@ void EditMenusPageTest::openingStoresTheFieldBeingEdited() {
 // store its stale text into whichever menu is current.
 void EditMenusPageTest::tabStaysOnThePage() {
   Fill(doc(), {{"A", {"a1"}}, {"B", {"b1"}}});
-  form_->ShowPage();
+  form_->ShowSession();
   Open();
   test::Click(page().MoveMenu(2));
   const MenuRecord menuTwo = doc().Menus(2);
@@ -476,7 +476,7 @@ void EditMenusPageTest::barOfNineMenusLosesNone() {
 void EditMenusPageTest::libraryListIsSortedAndKeepsDuplicates() {
   WriteMasterFile(MasterRecord("b", "b") + MasterRecord("Solve", "first") + MasterRecord("a", "a") +
                   MasterRecord("Solve", "second"));
-  GetMasterFromDisk(Folder(), form_->Library());
+  GetMasterFromDisk(Folder(), form_->session().Library());
   Open();
   QListWidget* list = page().MasterItemList;
   QCOMPARE(Rows(list), QStringList({"a", "b", "Solve", "Solve"}));
@@ -500,7 +500,7 @@ void EditMenusPageTest::libraryListIsSortedAndKeepsDuplicates() {
   QCOMPARE(list->count(), 0);
   QCOMPARE(Texts(page().MasterItemDsc), kNoDescriptions);
   test::Click(page().DeleteMasterItem);  // nothing left to delete
-  QCOMPARE(form_->Library().MasterListCount, 0);
+  QCOMPARE(form_->session().Library().MasterListCount, 0);
 }
 
 void EditMenusPageTest::insertingBothWays() {
@@ -517,7 +517,7 @@ void EditMenusPageTest::insertingBothWays() {
   QCOMPARE(Rows(page().MasterItemList), QStringList({"x", "y"}));
   QCOMPARE(page().MasterItemList->currentRow(), 0);
   QCOMPARE(Texts(page().MasterItemDsc), DescriptionsOf("x"));
-  QCOMPARE(form_->Library().MasterListCount, 2);
+  QCOMPARE(form_->session().Library().MasterListCount, 2);
 
   // Into entry 10 of menu B, whatever it held, once the user says so.
   test::Click(page().MoveMenu(2));
@@ -539,7 +539,7 @@ void EditMenusPageTest::insertingBothWays() {
   test::Click(page().InsertMasterCmd);
   QCOMPARE(doc().Menus(1).Item(10), std::string());
   QCOMPARE(RedBox(page().MoveItem), 1);
-  QCOMPARE(form_->Library().MasterListCount, 2);
+  QCOMPARE(form_->session().Library().MasterListCount, 2);
 }
 
 void EditMenusPageTest::insertAsksBeforeReplacingEntry10_data() {
@@ -571,7 +571,7 @@ void EditMenusPageTest::insertAsksBeforeReplacingEntry10() {
   QFETCH(QString, question);
   QFETCH(bool, replaced);
   WriteMasterFile(MasterRecord("Lib", "lib"));
-  GetMasterFromDisk(Folder(), form_->Library());
+  GetMasterFromDisk(Folder(), form_->session().Library());
   Fill(doc(), {{"A", {"a1", "a2"}}});
   doc().Menus(1).Item(10) = TextToBytes(entry10);
   if (descriptions) doc().Menus(1).Description(10, 8) = "kept";
@@ -605,7 +605,7 @@ void EditMenusPageTest::insertAsksBeforeReplacingEntry10() {
 void EditMenusPageTest::failedSaveMasterIsShownAndLosesNothing() {
   const std::string old = MasterRecord("old", "old");
   WriteMasterFile(old);
-  GetMasterFromDisk(Folder(), form_->Library());
+  GetMasterFromDisk(Folder(), form_->session().Library());
   Fill(doc(), {{"A", {"new"}}});
   Open();
   test::Click(page().MoveItem(1));
@@ -620,7 +620,7 @@ void EditMenusPageTest::failedSaveMasterIsShownAndLosesNothing() {
   QVERIFY2(platform_->messages[0].find("master.txt") != std::string::npos,
            platform_->messages[0].c_str());
   QCOMPARE(ReadMasterFile(), old);
-  QCOMPARE(form_->Library().MasterListCount, 2);
+  QCOMPARE(form_->session().Library().MasterListCount, 2);
   QCOMPARE(Rows(page().MasterItemList), QStringList({"new", "old"}));
   QCOMPARE(form_->statusBar()->currentMessage(), QString());
   for (const auto& file : std::filesystem::directory_iterator(Folder())) {
@@ -639,8 +639,7 @@ void EditMenusPageTest::failedSaveMasterIsShownAndLosesNothing() {
 void EditMenusPageTest::editingFinishedRebuildsInTheNewOrder() {
   const std::vector<MenuSpec> bar = {{"A", {"a1"}}, {"B", {"b1"}}, {"C", {"c1", "c2"}}};
   Fill(doc(), bar);
-  form_->ShowPage();
-  form_->BuildProgram();
+  form_->ShowSession();
   Open();
   test::Click(page().MoveMenu(3));
   test::Click(page().Move_Left);

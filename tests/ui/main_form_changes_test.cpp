@@ -8,10 +8,13 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QWindow>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "support/gui_driver.h"
@@ -61,6 +64,7 @@ class MainFormChangesTest : public test::WindowTest {
   void replaceCancelledFromTheQuestionKeepsTheWindow();
   void closingFromTheEditMenusPageSavesTheBarAsArranged();
   void closingAPaletteWindowNeverAsks();
+  void sessionChangedFollowsEveryChange();
 
  private:
   void TypeInto(QWidget* field, const QString& text);
@@ -209,7 +213,7 @@ void MainFormChangesTest::guardedActionsAsk() {
     case kLoadDoubleClick:
       QCOMPARE(ui().Title->text() == "Other", done);
       QCOMPARE(ui().FrameLoad->isVisible(), !done);
-      QCOMPARE(form_->CurrentFile(), done ? std::string() : std::string("other.dat"));
+      QCOMPARE(form_->session().PickedFile(), done ? std::string() : std::string("other.dat"));
       break;
     case kExitEntry:
     case kExitKey:
@@ -293,7 +297,7 @@ void MainFormChangesTest::titleNamesTheFileAndMarksChanges() {
   // New Menu closes the file: a new bar has none.
   test::Click(ui().Command2);
   QCOMPARE(ShownTitle(), QString("Corvella Version 2.0 beta"));
-  QCOMPARE(form_->FileName(), std::string());
+  QCOMPARE(form_->session().OpenFile(), std::string());
 }
 
 // A bar is compared with itself as loaded, not with the file's bytes: line
@@ -382,13 +386,13 @@ void MainFormChangesTest::saveAsksBeforeReplacingAnotherFile() {
   QVERIFY(platform_->messages.empty());
   if (written) {
     QCOMPARE(Read(file), MenuLines("", "n1"));
-    QCOMPARE(form_->FileName(), file);
+    QCOMPARE(form_->session().OpenFile(), file);
     QVERIFY(!form_->isWindowModified());
   } else {
     QCOMPARE(Read("old.dat"), old);
     QVERIFY(!ChangedByStep(before, doc()));
     QCOMPARE(doc().Menus(1).Title, std::string("New"));
-    QCOMPARE(form_->FileName(), std::string());
+    QCOMPARE(form_->session().OpenFile(), std::string());
     QVERIFY(form_->isWindowModified());
   }
 }
@@ -436,7 +440,7 @@ void MainFormChangesTest::closingFromTheEditMenusPageSavesTheBarAsArranged() {
 // They close with the main window, and only when it really closes.
 void MainFormChangesTest::closingAPaletteWindowNeverAsks() {
   Start(test::kTallScreen);
-  PaletteWindows& palettes = form_->Palettes();
+  PaletteWindows& palettes = *form_->findChild<PaletteWindows*>();
   QVERIFY(QTest::qWaitFor([&] {
     return palettes.Symbols() && palettes.Symbols()->isVisible() && palettes.Math() &&
            palettes.Custom() && palettes.Commands() && form_->isActiveWindow();
@@ -459,6 +463,42 @@ void MainFormChangesTest::closingAPaletteWindowNeverAsks() {
   QVERIFY(form_->windowHandle()->close());
   QVERIFY(!palettes.Math() && !palettes.Custom() && !palettes.Commands());
   QTRY_VERIFY(math.isNull());
+}
+
+// A view beside the window follows the session through one signal: it comes
+// after a change of the bar, of the current menu or entry, of the program
+// form and of the File Name, and not while nothing changes.
+void MainFormChangesTest::sessionChangedFollowsEveryChange() {
+  Start();
+  QSignalSpy spy(form_.get(), &MainForm::sessionChanged);
+  const auto announced = [&spy](const char* what, const std::function<void()>& act) {
+    spy.clear();
+    act();
+    QVERIFY2(!spy.isEmpty(), what);
+  };
+  announced("a menu name stored", [&] {
+    test::Type("Alg");
+    test::Click(ui().Item(1));
+  });
+  QCOMPARE(form_->session().Bar().Menus(1).Title, std::string("Alg"));
+  announced("another entry", [&] { test::Click(ui().Item(2)); });
+  QCOMPARE(form_->session().Bar().CurrentItem, 2);
+  announced("Menu +", [&] { test::Click(ui().Command3); });
+  QCOMPARE(form_->session().Bar().CurrentMenu, 2);
+  announced("another form", [&] { test::Click(ui().ProgramOption(1)); });
+  announced("the File Name", [&] { TypeInto(ui().FileNameTxt, "a"); });
+  QCOMPARE(form_->session().FileNameText(), std::string("a"));
+  // The field takes back its own typing; the session follows it.
+  announced("Undo", [&] { test::PressKey(Qt::Key_Z, Qt::ControlModifier); });
+  QCOMPARE(ui().FileNameTxt->text(), QString());
+  QCOMPARE(form_->session().FileNameText(), std::string());
+  announced("a menu on the Edit Menus page", [&] {
+    test::Click(ui().Command11);
+    test::Click(EditMenusControls(ui().FrameMove).MoveMenu(1));
+  });
+  spy.clear();
+  QTest::mouseMove(ui().Command3);
+  QVERIFY(spy.isEmpty());
 }
 
 }  // namespace corvella

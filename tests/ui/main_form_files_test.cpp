@@ -122,14 +122,14 @@ void MainFormFilesTest::startUp() {
     QCOMPARE(test::RowCount(ui().List1), 0);
     QCOMPARE(test::RowCount(ui().List2), 0);
     QCOMPARE(test::RowCount(ui().List3), 0);
-    QCOMPARE(form_->Library().MasterListCount, 0);
+    QCOMPARE(form_->session().Library().MasterListCount, 0);
     return;
   }
   QCOMPARE(Texts(ui().List1), QStringList({"!", "\"", "#"}));
   QCOMPARE(Texts(ui().List2), QStringList({"ClrHome", "ClrIO", "Disp x,y"}));
   QCOMPARE(Texts(ui().List3), QStringList({"abs(", "ClrIO", "zz"}));
-  QCOMPARE(form_->Library().MasterListCount, 2);
-  QCOMPARE(form_->Library().MasterItems(1).Name, std::string("Solve"));
+  QCOMPARE(form_->session().Library().MasterListCount, 2);
+  QCOMPARE(form_->session().Library().MasterItems(1).Name, std::string("Solve"));
 }
 
 void MainFormFilesTest::saveWritesTheEditedPage_data() {
@@ -152,7 +152,7 @@ void MainFormFilesTest::saveWritesTheEditedPage() {
     test::Click(ui().SaveCmd);
   }
   QCOMPARE(Read("alg.dat"), MenuLines("Alg", "Solve"));
-  QCOMPARE(form_->FileName(), std::string("alg.dat"));
+  QCOMPARE(form_->session().OpenFile(), std::string("alg.dat"));
   QVERIFY(ui().tiprogram->toPlainText().contains("Solve"));
   QVERIFY(platform_->messages.empty());
 }
@@ -179,7 +179,7 @@ void MainFormFilesTest::saveGuardsOnTheStoredNameOfMenu1() {
   TypeInto(ui().FileNameTxt, "out");
   test::Click(ui().SaveCmd);
   QVERIFY(!fs::exists(Folder() / "out.dat"));
-  QCOMPARE(form_->FileName(), std::string("gap.dat"));
+  QCOMPARE(form_->session().OpenFile(), std::string("gap.dat"));
   // A save that writes nothing says so.
   QCOMPARE(platform_->messages.size(), std::size_t{1});
   QVERIFY(platform_->messages.front().find("menu 1 has no name") != std::string::npos);
@@ -239,12 +239,12 @@ void MainFormFilesTest::loadPutsTheBaseNameBack() {
   TypeInto(ui().FileNameTxt, "old");
   ShowPanel();
   Pick(file);
-  QCOMPARE(form_->CurrentFile(), file.toStdString());
+  QCOMPARE(form_->session().PickedFile(), file.toStdString());
   platform_->answers = {"Discard"};
   test::Click(ui().CommandLoad);
 
   QVERIFY(!ui().FrameLoad->isVisible());
-  QCOMPARE(form_->CurrentFile(), std::string());
+  QCOMPARE(form_->session().PickedFile(), std::string());
   QCOMPARE(ui().FileNameTxt->text(), base);
   QCOMPARE(doc().MenuCount, 2);
   QCOMPARE(doc().CurrentMenu, 1);
@@ -274,7 +274,7 @@ void MainFormFilesTest::cancelForgetsThePick() {
   Pick("a.dat");
   test::Click(ui().ExitLoad);
   QVERIFY(!ui().FrameLoad->isVisible());
-  QCOMPARE(form_->CurrentFile(), std::string());
+  QCOMPARE(form_->session().PickedFile(), std::string());
 
   ShowPanel();
   test::Click(ui().DeleteFileCmd);
@@ -294,7 +294,7 @@ void MainFormFilesTest::deleteRemovesThePickedFileAndStaysOpen() {
   test::Click(ui().DeleteFileCmd);
   QVERIFY(!fs::exists(Folder() / "a.dat"));
   QCOMPARE(Texts(ui().FileListing), QStringList({"b.dat"}));
-  QCOMPARE(form_->CurrentFile(), std::string());
+  QCOMPARE(form_->session().PickedFile(), std::string());
   QVERIFY(ui().FrameLoad->isVisible());
   QCOMPARE(form_->statusBar()->currentMessage(), QString("Deleted a.dat"));
 
@@ -331,7 +331,7 @@ void MainFormFilesTest::deleteAsksFirst() {
   QCOMPARE(asked.defaultButton, std::string("Cancel"));
   QCOMPARE(fs::exists(Folder() / "a.dat"), !deleted);
   QCOMPARE(Texts(ui().FileListing), deleted ? QStringList() : QStringList({"a.dat"}));
-  QCOMPARE(form_->CurrentFile(), deleted ? std::string() : std::string("a.dat"));
+  QCOMPARE(form_->session().PickedFile(), deleted ? std::string() : std::string("a.dat"));
   QVERIFY(ui().FrameLoad->isVisible());
 }
 
@@ -356,7 +356,7 @@ void MainFormFilesTest::saveNeedsAName() {
            platform_->messages.front().c_str());
   QCOMPARE(test::FocusName(), QString("FileNameTxt"));
   QVERIFY(fs::is_empty(Folder()));
-  QCOMPARE(form_->FileName(), std::string());
+  QCOMPARE(form_->session().OpenFile(), std::string());
 
   test::Type("alg");
   test::Click(ui().SaveCmd);
@@ -376,7 +376,7 @@ void MainFormFilesTest::doubleClickLoadsTheFile() {
   QVERIFY(!ui().FrameLoad->isVisible());
   QCOMPARE(ui().Title->text(), QString("A"));
   QCOMPARE(ui().FileNameTxt->text(), QString("a"));
-  QCOMPARE(form_->CurrentFile(), std::string());
+  QCOMPARE(form_->session().PickedFile(), std::string());
   QCOMPARE(form_->statusBar()->currentMessage(), QString("Loaded a.dat"));
 }
 
@@ -387,7 +387,7 @@ void MainFormFilesTest::resetHidesThePanelButKeepsThePick() {
   Pick("a.dat");
   QVERIFY(test::ChooseFromMenu(form_.get(), ui().MenuMenubar, ui().NewMenubar));
   QVERIFY(!ui().FrameLoad->isVisible());
-  QCOMPARE(form_->CurrentFile(), std::string("a.dat"));
+  QCOMPARE(form_->session().PickedFile(), std::string("a.dat"));
 
   ShowPanel();
   test::Click(ui().CommandLoad);
@@ -428,7 +428,7 @@ void MainFormFilesTest::saveFailuresAreShownAndNothingChanges() {
   const QString message = QString::fromStdString(platform_->messages.front());
   QVERIFY2(message.contains(shown), qPrintable(message));
   QVERIFY2(message.size() > shown.size() + 20, qPrintable(message));  // with a reason
-  QCOMPARE(form_->FileName(), std::string());
+  QCOMPARE(form_->session().OpenFile(), std::string());
   QCOMPARE(doc().MenuCount, 1);
   QCOMPARE(doc().Menus(1).Title, std::string("New"));
   QCOMPARE(ui().FileNameTxt->text(), name);
@@ -455,14 +455,14 @@ void MainFormFilesTest::fileNamesAreTheFileSystemsNames() {
   Pick(QString::fromUtf8("caf\u00E9\u03B1.dat"));
   test::Click(ui().CommandLoad);
   QCOMPARE(ui().FileNameTxt->text(), QString::fromUtf8("caf\u00E9\u03B1"));
-  QCOMPARE(form_->FileName(), std::string("caf\xC3\xA9\xCE\xB1.dat"));
+  QCOMPARE(form_->session().OpenFile(), std::string("caf\xC3\xA9\xCE\xB1.dat"));
 
   ShowPanel();
   const QString latin = QFile::decodeName("b\xE9.dat");
   Pick(latin);
   test::Click(ui().CommandLoad);
   QCOMPARE(ui().Title->text(), QString("Latin"));
-  QCOMPARE(form_->FileName(), std::string("b\xE9.dat"));
+  QCOMPARE(form_->session().OpenFile(), std::string("b\xE9.dat"));
 }
 
 // A bar file holding every byte 0x00-0xFF in its texts loads, shows in the
@@ -506,7 +506,7 @@ void MainFormFilesTest::deleteOfAVanishedFileIsShown() {
   QCOMPARE(platform_->messages.size(), std::size_t{1});
   QVERIFY(platform_->messages.front().find("a.dat") != std::string::npos);
   QCOMPARE(Texts(ui().FileListing), QStringList({"a.dat", "b.dat"}));
-  QCOMPARE(form_->CurrentFile(), std::string("a.dat"));
+  QCOMPARE(form_->session().PickedFile(), std::string("a.dat"));
   QVERIFY(fs::exists(Folder() / "b.dat"));
 }
 

@@ -49,6 +49,8 @@ class MainFormUndoTest : public test::WindowTest {
   void everyKindOfStepGoesBackAndForth();
   void typingInAFieldIsTakenBackFirst();
   void undoOnTheEditMenusPage();
+  void movesBetweenMenusAreNoSteps();
+  void undoOfALoadPutsBackTheFileAndTheTitle();
   void aHundredStepsAreKept();
   void undoWritesNoFileAndFindsTheSavedBar();
   void shortcutsRunTheCommands_data();
@@ -108,6 +110,12 @@ void MainFormUndoTest::everyKindOfStepGoesBackAndForth() {
     make();
     QVERIFY2(ChangedByStep(before.back(), doc()), name);
   };
+  // Moving to another menu is no step of its own.
+  const auto move = [&](const char* name, const std::function<void()>& make) {
+    const MenuBar was = doc();
+    make();
+    QVERIFY2(!ChangedByStep(was, doc()) && doc().CurrentMenu != was.CurrentMenu, name);
+  };
 
   test::Type("Alg");
   step("menu name stored", [&] { test::Click(ui().Item(1)); });
@@ -117,12 +125,12 @@ void MainFormUndoTest::everyKindOfStepGoesBackAndForth() {
   step("description stored", [&] { test::Click(ui().Item(2)); });
   test::Type("Factor");
   step("second entry stored", [&] { test::Click(ui().Item(3)); });
-  step("Menu +", [&] { test::Click(ui().Command3); });
+  move("Menu +", [&] { test::Click(ui().Command3); });
   TypeInto(ui().Title, "Calc");
   step("new menu stored", [&] { test::Click(ui().Item(1)); });
   test::Type("Deriv");
   step("its entry stored", [&] { test::Click(ui().Item(2)); });
-  step("Menu - from the Menu menu",
+  move("Menu - from the Menu menu",
        [&] { QVERIFY(test::ChooseFromMenu(form_.get(), ui().MenuMenubar, ui().PreviousMenubar)); });
 
   test::Click(ui().Command11);
@@ -242,6 +250,67 @@ void MainFormUndoTest::typingInAFieldIsTakenBackFirst() {
   QVERIFY(ui().RedoMenubar->isEnabled());
 }
 
+// Two edits in two menus are two Undos, however often the user moved
+// between the menus; each Undo shows the menu of the change it takes back.
+void MainFormUndoTest::movesBetweenMenusAreNoSteps() {
+  test::Type("One");
+  test::Click(ui().Command3);
+  TypeInto(ui().Title, "Two");
+  test::Click(ui().Command4);
+  test::Click(ui().Command3);
+  test::Click(ui().Command4);
+  QCOMPARE(doc().MenuCount, 2);
+  QCOMPARE(ui().CurrentLable->text(), QString("1"));
+
+  PressCtrl(Qt::Key_Z);
+  QCOMPARE(doc().MenuCount, 1);
+  QCOMPARE(ui().CurrentLable->text(), QString("2"));
+  QCOMPARE(ui().Title->text(), QString());
+  PressCtrl(Qt::Key_Z);
+  QCOMPARE(doc().MenuCount, 0);
+  QCOMPARE(ui().CurrentLable->text(), QString("1"));
+  QCOMPARE(ui().Title->text(), QString());
+  QVERIFY(!ui().UndoMenubar->isEnabled());
+}
+
+// Undo of a Load puts back the bar and its file: the title, the File Name
+// and Save behave as before the Load, so Save never writes over the loaded
+// file unasked.
+void MainFormUndoTest::undoOfALoadPutsBackTheFileAndTheTitle() {
+  const std::string other = Read("other.dat");
+  TypeInto(ui().FileNameTxt, "mine");
+  PressCtrl(Qt::Key_O);
+  Pick("other.dat");
+  test::Click(ui().CommandLoad);
+  QCOMPARE(ui().FileNameTxt->text(), QString("other"));
+  QVERIFY(form_->windowTitle().startsWith("other.dat"));
+
+  PressCtrl(Qt::Key_Z);
+  QCOMPARE(ui().FileNameTxt->text(), QString("mine"));
+  QCOMPARE(form_->windowTitle(), QString("Corvella Version 2.0 beta[*]"));
+  QVERIFY(!form_->isWindowModified());
+  TypeInto(ui().Title, "New");
+  PressCtrl(Qt::Key_S);
+  QVERIFY(platform_->questions.empty());
+  QCOMPARE(Read("mine.dat"), MenuLines("New"));
+  QCOMPARE(Read("other.dat"), other);
+
+  // With the loaded file's name typed again, Save asks first.
+  PressCtrl(Qt::Key_O);
+  Pick("other.dat");
+  test::Click(ui().CommandLoad);
+  PressCtrl(Qt::Key_Z);
+  TypeInto(ui().Title, "Newer");
+  test::Click(ui().FileNameTxt);
+  ui().FileNameTxt->selectAll();
+  test::Type("other");
+  platform_->answers = {"Cancel"};
+  PressCtrl(Qt::Key_S);
+  QCOMPARE(platform_->questions.size(), std::size_t{1});
+  QCOMPARE(platform_->questions.front().text, std::string("Replace other.dat?"));
+  QCOMPARE(Read("other.dat"), other);
+}
+
 // Undo works on the Edit Menus page too: its boxes show the bar as it comes
 // back, the menu that was current red. A menu current on the main page that
 // is not in use yet becomes the last one in use there. The master list is
@@ -264,7 +333,7 @@ void MainFormUndoTest::undoOnTheEditMenusPage() {
   QCOMPARE(page().MoveMenu(4)->text(), QString());
   test::Click(page().MoveItem(1));
   test::Click(page().InsertMasterCmd);
-  QCOMPARE(form_->Library().MasterListCount, 2);
+  QCOMPARE(form_->session().Library().MasterListCount, 2);
 
   QVERIFY(!ui().SaveMenubar->isEnabled());
   QVERIFY(ui().UndoMenubar->isEnabled());
@@ -272,7 +341,7 @@ void MainFormUndoTest::undoOnTheEditMenusPage() {
   QCOMPARE(page().MoveMenu(2)->text(), QString("C"));
   QCOMPARE(page().MoveMenu(4)->text(), QString("D"));
   QCOMPARE(page().MoveMenu(2)->palette().color(QPalette::Text), QColor(0xFF, 0, 0));
-  QCOMPARE(form_->Library().MasterListCount, 2);
+  QCOMPARE(form_->session().Library().MasterListCount, 2);
   QVERIFY(test::ChooseFromMenu(form_.get(), ui().EditMenubar, ui().UndoMenubar));  // Move Left
   QCOMPARE(page().MoveMenu(2)->text(), QString("B"));
   QCOMPARE(page().MoveMenu(3)->text(), QString("C"));
@@ -290,27 +359,34 @@ void MainFormUndoTest::undoOnTheEditMenusPage() {
   QCOMPARE(page().MoveMenu(3)->text(), QString("B"));
   test::Click(page().Menu_Move_Finished);
   QVERIFY(ui().tiprogram->toPlainText().startsWith(":():Prgm:[[\"A\",\"C\",\"B\",\"D\"]"));
-  QCOMPARE(form_->Library().MasterListCount, 2);
+  QCOMPARE(form_->session().Library().MasterListCount, 2);
 }
 
 void MainFormUndoTest::aHundredStepsAreKept() {
   test::Type("A");
-  test::Click(ui().Command3);  // two steps: the name stored, then Menu +
-  for (int i = 0; i < 105; ++i) test::Click(i % 2 ? ui().Command3 : ui().Command4);
+  test::Click(ui().Item(1));  // the first step: the name stored
+  // 105 more: the name retyped and stored each time.
+  for (int i = 0; i < 105; ++i) {
+    test::Click(ui().Title);
+    ui().Title->selectAll();
+    test::Type(QString(QChar('a' + i % 26)));
+    test::Click(ui().Item(1));
+  }
+  QCOMPARE(doc().Menus(1).Title, std::string("a"));  // 104 % 26
   int undone = 0;
   while (ui().UndoMenubar->isEnabled() && undone < 200) {
     PressCtrl(Qt::Key_Z);
     ++undone;
   }
   QCOMPARE(undone, int(kUndoSteps));
-  QCOMPARE(doc().Menus(1).Title, std::string("A"));  // the oldest steps are gone
+  QCOMPARE(doc().Menus(1).Title, std::string("e"));  // the oldest steps are gone
   int redone = 0;
   while (ui().RedoMenubar->isEnabled() && redone < 200) {
     PressCtrl(Qt::Key_Z, true);
     ++redone;
   }
   QCOMPARE(redone, int(kUndoSteps));
-  QCOMPARE(doc().CurrentMenu, 1);
+  QCOMPARE(doc().Menus(1).Title, std::string("a"));
 }
 
 // Undo and Redo change the bar in the window only; back where it was saved,

@@ -68,7 +68,7 @@ class PaletteFormsTest : public test::WindowTest {
 
  private:
   void Prepare() override;
-  PaletteWindows& palettes() { return form_->Palettes(); }
+  PaletteWindows& palettes() { return *form_->findChild<PaletteWindows*>(); }
   bool WaitForStartUpWindows();
   void CheckPlaces();
 };

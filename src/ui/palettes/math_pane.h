@@ -27,8 +27,6 @@ class MathPane : public QObject {
   // math window; the pane lives as long as the frame.
   MathPane(ControlTable& table, QWidget* frame, int drop, Platform& platform, CopiedText copied);
 
-  const Labels& labels() const { return labels_; }
-
  private:
   Labels labels_;
 };

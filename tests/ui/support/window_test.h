@@ -41,7 +41,7 @@ class WindowTest : public QObject {
   std::string Read(const std::string& name) const;
   // The main window's controls under their control names.
   const MainFormControls& ui() const { return *controls_; }
-  MenuBar& doc() { return form_->Document(); }
+  MenuBar& doc() { return form_->session().Bar(); }
 
   std::unique_ptr<QTemporaryDir> folder_;
   std::unique_ptr<FakePlatform> platform_;

@@ -1,32 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The calculator file commands of the main window: Export Program File,
-// Import Program and Import from Clipboard.
+#include "ui/calculator_files.h"
 
-#include <QLineEdit>
-#include <QLocale>
-#include <cstdint>
-#include <optional>
-#include <system_error>
+#include <QDialog>
+#include <QWidget>
+#include <filesystem>
 
 #include "calculator/calculator_names.h"
 #include "calculator/problems.h"
-#include "calculator/program_file.h"
-#include "calculator/program_import.h"
 #include "storage/menu_bar_file.h"
 #include "ui/export_dialog.h"
 #include "ui/load_panel.h"
-#include "ui/main_form.h"
-#include "ui/problem_list.h"
-#include "ui/program_panel.h"
 
 namespace corvella {
 
 namespace {
 
 constexpr const char* kRefusedExport = "The program cannot be exported. ";
-// Far beyond any program file (65,520 bytes at most) or program text: a file
-// picked by mistake is refused before it is read whole.
-constexpr std::uintmax_t kMaxImportBytes = 4 << 20;
 // Both cases of each extension: the file dialog matches names case by case.
 constexpr const char* kImportFilters =
     "Calculator programs and texts (*.89p *.9xp *.v2p *.txt *.89P *.9XP *.V2P *.TXT);;"
@@ -71,135 +60,101 @@ std::string FieldNameOfTextFile(const std::filesystem::path& file) {
 
 }  // namespace
 
+CalculatorFiles::CalculatorFiles(Session& session, Platform& platform, QWidget* window)
+    : session_(session), platform_(platform), window_(window) {}
+
 // The program is the one Copy to Clipboard would copy. Whatever the text
 // itself rules out is said before the user is asked anything; the names are
 // checked by the dialog, the file name by the core as it writes.
-void MainForm::ExportProgram() {
-  const std::string program = programPanel_->ProgramBytes();
-  const ProgramForm form = programPanel_->SelectedForm();
+QString CalculatorFiles::Export(const std::string& program, ProgramForm form) {
   if (program == kNoMenuEntered) {
     platform_.ShowMessage(std::string(kRefusedExport) +
                           "There is no program yet: type a menu name first.");
-    return;
+    return {};
   }
   // The errors the problem list shows; the program's own text is checked next.
-  const Result errors = CheckBarForExport(document_, form, exportChoices_.model);
+  const Result errors = CheckBarForExport(session_.Bar(), form, session_.LastExport().model);
   if (!errors.ok()) {
     platform_.ShowMessage(kRefusedExport + errors.error);
-    return;
+    return {};
   }
   // Any valid name and folder do here: only the text is being checked.
   const ProgramFile text =
       BuildProgramFile(program, kEqwProgramName, kDefaultFolder, CalculatorModel::Ti89);
   if (!text.ok()) {
     platform_.ShowMessage(kRefusedExport + text.error);
-    return;
+    return {};
   }
 
   // The name typed last time stands while the proposal would be made from
   // the same file name; another name in the field proposes its own, and the
   // dialog says why when that name cannot be a program's.
-  const std::string field = fileNameField_->text().toStdString();
-  const std::string proposedFrom = form == ProgramForm::Eqw ? std::string("\n") : field;
-  ExportChoices shown = exportChoices_;
   std::string note;
-  if (!exportAccepted_ || proposedFrom != exportProposedFrom_) {
-    shown.name = DefaultProgramName(field, form);
-    if (shown.name.empty() && !field.empty()) note = CheckProgramName(field).error;
-  }
-  ExportDialog dialog(platform_, shown, note, this);
+  const ExportChoices shown = session_.ProposedExport(form, note);
+  ExportDialog dialog(platform_, shown, note, window_);
   const int answer = dialog.exec();
   // Without a window manager the keyboard would stay with the screen's root
   // window once the dialog is gone.
-  activateWindow();
-  if (answer != QDialog::Accepted) return;
-  exportChoices_ = dialog.Choices();
-  exportProposedFrom_ = proposedFrom;
-  exportAccepted_ = true;
+  window_->activateWindow();
+  if (answer != QDialog::Accepted) return {};
+  session_.AcceptExport(dialog.Choices(), form);
 
-  const ExportChoices& chosen = exportChoices_;
+  const ExportChoices& chosen = session_.LastExport();
   const std::string path = platform_.ChooseSaveFile(
-      "Save Program File", programFolder_ / (chosen.name + ProgramFileExtension(chosen.model)),
+      "Save Program File",
+      session_.ProgramFolder() / (chosen.name + ProgramFileExtension(chosen.model)),
       ExportFilters(chosen.model));
-  if (path.empty()) return;
+  if (path.empty()) return {};
   // The extension typed in the file dialog has the last word: the file is
   // for the calculator its extension names, and the status line says which.
   const std::filesystem::path file(path);
   const Result written = ExportProgramFile(file, program, chosen.name, chosen.folder);
   if (!written.ok()) {
     platform_.ShowMessage(written.error);
-    return;
+    return {};
   }
-  programFolder_ = file.parent_path();
+  session_.SetProgramFolder(file.parent_path());
   const std::optional<CalculatorModel> model = ModelOfFileName(file.filename().string());
-  ShowStatus(QStringLiteral("Exported %1 for the %2: program %3 in folder %4%5")
-                 .arg(ShownFileName(file.filename().string()),
-                      CalculatorModelName(model.value_or(chosen.model)),
-                      QString::fromStdString(chosen.name), QString::fromStdString(chosen.folder),
-                      problemList_->WithCount()));
+  return QStringLiteral("Exported %1 for the %2: program %3 in folder %4")
+      .arg(ShownFileName(file.filename().string()),
+           CalculatorModelName(model.value_or(chosen.model)), QString::fromStdString(chosen.name),
+           QString::fromStdString(chosen.folder));
 }
 
-void MainForm::ImportProgram() {
-  if (!MayDiscardChanges()) return;
+std::optional<ImportedBar> CalculatorFiles::ImportFile() {
   const std::string path =
-      platform_.ChooseOpenFile("Import Program", programFolder_, kImportFilters);
-  if (path.empty()) return;
+      platform_.ChooseOpenFile("Import Program", session_.ProgramFolder(), kImportFilters);
+  if (path.empty()) return {};
   const std::filesystem::path file(path);
   const QString shown = ShownFileName(file.filename().string());
-  std::error_code sizeError;
-  const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
-  if (!sizeError && size > kMaxImportBytes) {
-    platform_.ShowMessage("\"" + shown.toStdString() +
-                          "\" was not imported. It is far too large to be a calculator program "
-                          "or a program's text.");
-    return;
-  }
   const ImportedProgram imported = ImportFromFile(file);
   if (!imported.ok()) {
     platform_.ShowMessage("\"" + shown.toStdString() + "\" was not imported. " + imported.error);
-    return;
+    return {};
   }
-  programFolder_ = file.parent_path();
-  TakeImported(imported, imported.name.empty() ? FieldNameOfTextFile(file) : imported.name);
-  ShowStatus(QStringLiteral("Imported %1 (%2)").arg(shown, ImportedSummary(imported)));
+  session_.SetProgramFolder(file.parent_path());
+  const std::string name = imported.name.empty() ? FieldNameOfTextFile(file) : imported.name;
+  return ImportedBar{imported, FileNameOf(QString::fromStdString(name)),
+                     QStringLiteral("Imported %1 (%2)").arg(shown, ImportedSummary(imported))};
 }
 
 // A program on the clipboard has no name. The file name field is left empty
 // rather than keeping the name of the bar that was open, so that Save asks
 // for a name instead of writing over that bar's file.
-void MainForm::ImportFromClipboard() {
-  if (!MayDiscardChanges()) return;
+std::optional<ImportedBar> CalculatorFiles::ImportClipboard() {
   const std::string text = platform_.ClipboardText();
   if (text.empty()) {
     platform_.ShowMessage("The clipboard holds no text to import.");
-    return;
+    return {};
   }
   const ImportedProgram imported = ImportProgramUtf8(text);
   if (!imported.ok()) {
     platform_.ShowMessage("The clipboard's text was not imported. " + imported.error);
-    return;
+    return {};
   }
-  TakeImported(imported, std::string());
-  ShowStatus(
-      QStringLiteral("Imported the program on the clipboard (%1)").arg(ImportedSummary(imported)));
-}
-
-// As a Load: a reset, the menus read, menu 1 shown, one step to undo. The
-// form switches to the one the program was in, so the program box shows the
-// program that was imported and Export writes it back in the same form. No
-// bar file is open: the imported bar is a change until it is saved.
-void MainForm::TakeImported(const ImportedProgram& imported, const std::string& fileName) {
-  const MenuBar before = document_;
-  NewMenuBar();
-  for (int m = 1; m <= kMaxMenus; ++m) document_.Menus(m) = imported.bar.Menus(m);
-  document_.MenuCount = imported.bar.MenuCount;
-  fileName_.clear();
-  savedText_.clear();
-  BackToMenuOne();
-  RecordStep(before);
-  programPanel_->SelectForm(imported.form);
-  BuildProgram();
-  fileNameField_->setText(QString::fromStdString(fileName));
+  return ImportedBar{
+      imported, std::string(),
+      QStringLiteral("Imported the program on the clipboard (%1)").arg(ImportedSummary(imported))};
 }
 
 }  // namespace corvella

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The layout of a calculator program file, written once for the writer
+// (program_file) and the reader (program_import): the calculators with their
+// extension, signature and name, the header's offsets, the variable table,
+// and the framing and checksum of the program's data.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "calculator/program_file.h"
+
+namespace corvella::file_layout {
+
+struct Calculator {
+  CalculatorModel model;
+  std::string_view extension;  // lower case
+  std::string_view signature;  // the file's first 8 bytes
+  std::string_view name;
+};
+
+inline constexpr std::array<Calculator, 3> kCalculators = {{
+    {CalculatorModel::Ti89, ".89p", "**TI89**", "TI-89"},
+    {CalculatorModel::Ti92Plus, ".9xp", "**TI92P*", "TI-92 Plus"},
+    {CalculatorModel::Voyage200, ".v2p", "**TI92P*", "Voyage 200"},
+}};
+
+constexpr const Calculator& CalculatorOf(CalculatorModel model) {
+  for (const Calculator& calculator : kCalculators)
+    if (calculator.model == model) return calculator;
+  return kCalculators[0];
+}
+
+// The plain TI-92's signature: read, never written.
+inline constexpr std::string_view kTi92Signature = "**TI92**";
+
+// The header: signature, 01 00, folder name (8), comment (40), the number of
+// variables at 0x3A, then the table of 16-byte entries from 0x3C: where the
+// variable's data starts (4), its name (8), its type, its attribute, 2 zeros.
+inline constexpr std::size_t kSignatureLength = 8;
+inline constexpr std::size_t kFolderAt = 0x0A;
+inline constexpr std::size_t kCommentLength = 40;
+inline constexpr std::size_t kVariableCountAt = 0x3A;
+inline constexpr std::size_t kTableAt = 0x3C;
+inline constexpr std::size_t kEntryLength = 16;
+inline constexpr std::size_t kEntryNameAt = 4;
+inline constexpr std::size_t kEntryTypeAt = 12;
+inline constexpr std::size_t kNameLength = 8;
+// A file of one variable: its header ends with the file's size, A5 5A and 4
+// zeros, after which the variable's data starts.
+inline constexpr std::size_t kHeaderSize = 0x56;
+inline constexpr std::uint8_t kProgramType = 0x12;
+inline constexpr std::uint8_t kFolderType = 0x1F;
+
+// The data: its length (2, big-endian), the codes, then the framing: 00, the
+// editor's cursor (2), the program, command and end tags, the flags (3, 08 in
+// the last for text form) and DC; then the checksum (2, little-endian) of the
+// length and everything after it.
+inline constexpr std::size_t kFraming = 10;
+inline constexpr std::string_view kTags = "\x19\xE4\xE5";
+inline constexpr std::uint8_t kTextFormFlag = 0x08;
+inline constexpr std::uint8_t kDataEnd = 0xDC;
+inline constexpr char kLineSeparator = '\x0D';  // between lines of the codes
+
+}  // namespace corvella::file_layout

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The calculator file commands' dialogs and messages, on the session: Export
+// Program File, Import Program and Import from Clipboard. The window asks
+// about unsaved changes first and shows what comes back.
+
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "calculator/program_import.h"
+#include "platform/platform.h"
+#include "session/session.h"
+
+class QWidget;
+
+namespace corvella {
+
+// A program read back, the File Name text it proposes (file system bytes)
+// and the status line's confirmation.
+struct ImportedBar {
+  ImportedProgram program;
+  std::string fileNameText;
+  QString status;
+};
+
+class CalculatorFiles {
+ public:
+  CalculatorFiles(Session& session, Platform& platform, QWidget* window);
+
+  // Exports the program text (the one Copy would copy) built in the form.
+  // The status line's confirmation once the file is written; empty when the
+  // user cancelled or has been told why nothing was written.
+  QString Export(const std::string& program, ProgramForm form);
+  // The program in the file the user picks, or on the clipboard; nothing
+  // when the user cancelled or has been told why it cannot be read.
+  std::optional<ImportedBar> ImportFile();
+  std::optional<ImportedBar> ImportClipboard();
+
+ private:
+  Session& session_;
+  Platform& platform_;
+  QWidget* window_;
+};
+
+}  // namespace corvella

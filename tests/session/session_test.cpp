@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session/session.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "../storage/temp_folder.h"
+#include "storage/menu_bar_file.h"
+
+namespace corvella {
+namespace {
+
+using testing_files::TempFolder;
+
+// Types a menu name into the current menu and leaves the field, as the
+// editing page stores it: one step.
+void TypeMenuName(Session& session, const std::string& name) {
+  session.Edit([&name](MenuBar& bar) {
+    bar.Page.SetTitle(name);
+    bar.StorePage();
+  });
+}
+
+std::string FileOfOneMenu(const std::string& title) {
+  MenuBar bar;
+  bar.NewMenuBar();
+  bar.AddMenu(title);
+  return MenuBarFileText(bar);
+}
+
+// What the title, the File Name field and Save go by.
+struct FileSide {
+  std::string openFile;
+  std::string fileNameText;
+  bool unsaved;
+  bool operator==(const FileSide&) const = default;
+};
+
+FileSide FileSideOf(const Session& session) {
+  return {session.OpenFile(), session.FileNameText(), session.HasUnsavedChanges()};
+}
+
+void PrintTo(const FileSide& side, std::ostream* out) {
+  *out << "{" << side.openFile << ", " << side.fileNameText << ", " << side.unsaved << "}";
+}
+
+struct FileCommand {
+  const char* name;
+  std::function<void(Session&)> run;
+};
+
+void PrintTo(const FileCommand& command, std::ostream* out) { *out << command.name; }
+
+class FileStepTest : public ::testing::TestWithParam<FileCommand> {};
+
+// Undo of a command that replaces the bar puts back the bar and the file it
+// belonged to, so the title and Save behave as before the command; Redo
+// brings the command's state back.
+TEST_P(FileStepTest, UndoPutsBackTheBarAndItsFile) {
+  TempFolder folder;
+  folder.Write("mine.dat", FileOfOneMenu("Mine"));
+  folder.Write("other.dat", FileOfOneMenu("Other"));
+  Session session(folder.path());
+  session.PickFile("mine.dat");
+  ASSERT_TRUE(session.LoadPicked());
+  TypeMenuName(session, "Changed");
+  const MenuBar bar = session.Bar();
+  const FileSide side = FileSideOf(session);
+  ASSERT_EQ(side, (FileSide{"mine.dat", "mine", true}));
+
+  GetParam().run(session);
+  const FileSide after = FileSideOf(session);
+  ASSERT_NE(after, side);
+  ASSERT_TRUE(session.Undo());
+  EXPECT_EQ(FileSideOf(session), side);
+  EXPECT_FALSE(ChangedByStep(session.Bar(), bar));
+  EXPECT_EQ(session.Bar().Menus(1).Title, "Changed");
+
+  ASSERT_TRUE(session.Redo());
+  EXPECT_EQ(FileSideOf(session), after);
+  ASSERT_TRUE(session.Undo());
+  // Saved again, the bar goes to the file it came from, with no question.
+  EXPECT_EQ(session.FileToReplace(session.FileNameText()), "");
+  ASSERT_TRUE(session.Save(session.FileNameText()).ok());
+  EXPECT_EQ(folder.Read("mine.dat"), MenuBarFileText(session.Bar()));
+  EXPECT_EQ(folder.Read("other.dat"), FileOfOneMenu("Other"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, FileStepTest,
+    ::testing::Values(FileCommand{"Load",
+                                  [](Session& s) {
+                                    s.PickFile("other.dat");
+                                    ASSERT_TRUE(s.LoadPicked());
+                                  }},
+                      FileCommand{"New", [](Session& s) { s.New(); }},
+                      FileCommand{"Import",
+                                  [](Session& s) {
+                                    const ImportedProgram imported = ImportProgramText(
+                                        ":():Prgm:Custom:Title\"Imp\":EndCustm:CustmOn:EndPrgm");
+                                    ASSERT_TRUE(imported.ok()) << imported.error;
+                                    s.TakeImported(imported, "imp");
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The fault seen on the window: Load other.dat, Undo, type, Save must not
+// write over other.dat unasked.
+TEST(Session, SaveAfterUndoOfLoadAsksBeforeReplacingTheLoadedFile) {
+  TempFolder folder;
+  folder.Write("other.dat", FileOfOneMenu("Other"));
+  Session session(folder.path());
+  session.PickFile("other.dat");
+  ASSERT_TRUE(session.LoadPicked());
+  EXPECT_EQ(session.FileToReplace("other"), "");
+  ASSERT_TRUE(session.Undo());
+  EXPECT_EQ(session.OpenFile(), "");
+  EXPECT_EQ(session.FileNameText(), "");
+  EXPECT_FALSE(session.HasUnsavedChanges());
+  TypeMenuName(session, "New");
+  EXPECT_TRUE(session.HasUnsavedChanges());
+  EXPECT_EQ(session.FileToReplace("other"), "other.dat");
+  EXPECT_EQ(session.FileToReplace("fresh"), "");
+}
+
+// Moving between menus and entries is no step: two edits are two Undos, and
+// each Undo shows the menu where its change was made.
+TEST(Session, MovesAreNoStepsAndUndoShowsTheMenuOfTheChange) {
+  TempFolder folder;
+  Session session(folder.path());
+  TypeMenuName(session, "One");
+  EXPECT_FALSE(session.Edit([](MenuBar& bar) { bar.NextMenu(); }));
+  EXPECT_FALSE(session.Edit([](MenuBar& bar) { bar.GoToEntry(4); }));
+  TypeMenuName(session, "Two");
+  EXPECT_FALSE(session.Edit([](MenuBar& bar) { bar.PreviousMenu(); }));
+  ASSERT_EQ(session.Bar().MenuCount, 2);
+
+  ASSERT_TRUE(session.Undo());
+  EXPECT_EQ(session.Bar().MenuCount, 1);
+  EXPECT_EQ(session.Bar().CurrentMenu, 2);
+  ASSERT_TRUE(session.Undo());
+  EXPECT_EQ(session.Bar().MenuCount, 0);
+  EXPECT_EQ(session.Bar().Menus(1).Title, "");
+  EXPECT_EQ(session.Bar().CurrentMenu, 1);
+  EXPECT_FALSE(session.CanUndo());
+}
+
+// Undo of a change of the bar alone keeps what happened to the file since: a
+// name typed in the File Name and a save.
+TEST(Session, UndoOfAnEditKeepsTheFileNameTypedAndTheSaveMadeSince) {
+  TempFolder folder;
+  Session session(folder.path());
+  TypeMenuName(session, "One");
+  session.SetFileNameText("kept");
+  ASSERT_TRUE(session.Save("kept").ok());
+  ASSERT_TRUE(session.Undo());
+  EXPECT_EQ(session.OpenFile(), "kept.dat");
+  EXPECT_EQ(session.FileNameText(), "kept");
+  EXPECT_TRUE(session.HasUnsavedChanges());
+  ASSERT_TRUE(session.Redo());
+  EXPECT_FALSE(session.HasUnsavedChanges());
+}
+
+TEST(Session, SaveRefusalsComeBackAsMessagesAndWriteNothing) {
+  TempFolder folder;
+  Session session(folder.path());
+  EXPECT_EQ(session.SaveRefusal(), "Could not save: menu 1 has no name. Give it a name first.");
+  TypeMenuName(session, "One");
+  EXPECT_EQ(session.SaveRefusal(), "");
+  EXPECT_FALSE(session.Save("").ok());
+  EXPECT_FALSE(session.Save("a/b").ok());
+  EXPECT_EQ(folder.FileCount(), 0u);
+  EXPECT_EQ(session.OpenFile(), "");
+  EXPECT_TRUE(session.HasUnsavedChanges());
+}
+
+TEST(Session, TheExportProposalFollowsTheFileNameUntilANameIsAccepted) {
+  TempFolder folder;
+  Session session(folder.path());
+  session.SetFileNameText("Alg");
+  std::string note;
+  EXPECT_EQ(session.ProposedExport(ProgramForm::Matrix, note).name, "alg");
+  EXPECT_EQ(session.ProposedExport(ProgramForm::Eqw, note).name, "eqwprgm1");
+  session.AcceptExport({"mine", "tools", CalculatorModel::Voyage200}, ProgramForm::Matrix);
+  const ExportChoices again = session.ProposedExport(ProgramForm::Matrix, note);
+  EXPECT_EQ(again.name, "mine");
+  EXPECT_EQ(again.folder, "tools");
+  EXPECT_EQ(again.model, CalculatorModel::Voyage200);
+  session.SetFileNameText("9lives");
+  EXPECT_EQ(session.ProposedExport(ProgramForm::Matrix, note).name, "");
+  EXPECT_FALSE(note.empty());
+}
+
+}  // namespace
+}  // namespace corvella
