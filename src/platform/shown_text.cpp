@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/shown_text.h"
 
+#include <QStringList>
+#include <QWidget>
+
 #include "model/calculator_characters.h"
 
 namespace corvella {
@@ -31,8 +34,38 @@ std::string TextToBytes(const QString& text) {
   return bytes;
 }
 
-QValidator::State ShownTextValidator::validate(QString& input, int&) const {
-  return HasBytes(input) ? Acceptable : Invalid;
+QValidator::State ShownTextValidator::validate(QString& input, int& pos) const {
+  if (HasBytes(input)) return Acceptable;
+  QString kept;
+  QString left;
+  int keptBeforeCursor = 0;
+  for (qsizetype i = 0; i < input.size(); ++i) {
+    const QChar c = input.at(i);
+    if (ByteOfChar(c)) {
+      kept.append(c);
+      if (i < pos) ++keptBeforeCursor;
+    } else if (!left.contains(c)) {
+      left.append(c);
+    }
+  }
+  input = kept;
+  pos = keptBeforeCursor;
+  emit leftOut(left);
+  return Acceptable;
+}
+
+QValidator::State LengthValidator::validate(QString& input, int&) const {
+  if (input.size() <= limit_) return Acceptable;
+  const auto* field = qobject_cast<const QWidget*>(parent());
+  if (field && field->hasFocus()) emit refused(input);
+  return Invalid;
+}
+
+QString LeftOutMessage(const QString& characters) {
+  QStringList quoted;
+  for (char32_t c : characters.toUcs4()) quoted << QString::fromUcs4(&c, 1);
+  return QStringLiteral("Left out %1: the calculator has no such character")
+      .arg(quoted.join(QStringLiteral(" ")));
 }
 
 }  // namespace corvella

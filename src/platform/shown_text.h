@@ -26,12 +26,36 @@ QString BytesToText(std::string_view bytes);
 // this only happens for text that did not come through a field.
 std::string TextToBytes(const QString& text);
 
-// Accepts a text only when every character has a byte, so a field refuses a
-// keystroke or paste that would put in a character the core cannot hold.
+// Keeps in a field only the characters that have a byte: a keystroke or
+// paste is taken as far as it can be, and what was left out is told.
 class ShownTextValidator : public QValidator {
+  Q_OBJECT
  public:
   using QValidator::QValidator;
   State validate(QString& input, int& pos) const override;
+
+ signals:
+  // The characters of an edit that have no byte, each named once.
+  void leftOut(const QString& characters) const;
 };
+
+// Refuses a text longer than the limit whole, rather than cutting it, and
+// tells why while the field is being typed in.
+class LengthValidator : public QValidator {
+  Q_OBJECT
+ public:
+  LengthValidator(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+  State validate(QString& input, int& pos) const override;
+  int limit() const { return limit_; }
+
+ signals:
+  void refused(const QString& text) const;
+
+ private:
+  int limit_;
+};
+
+// The message for characters a field left out.
+QString LeftOutMessage(const QString& characters);
 
 }  // namespace corvella

@@ -109,6 +109,40 @@ Result Session::Save(const std::string& nameText) {
   return saved;
 }
 
+namespace {
+
+bool InFolder(const std::filesystem::path& file, const std::filesystem::path& folder) {
+  std::error_code error;
+  return std::filesystem::equivalent(file.parent_path(), folder, error);
+}
+
+}  // namespace
+
+bool Session::LoadFrom(const std::filesystem::path& file) {
+  const std::string name = file.filename().string();
+  if (!ReadFile(file.parent_path(), name)) return false;
+  SessionState before = Current(true);
+  bar_.NewMenuBar();
+  GetFromDisk(file.parent_path(), name, bar_);
+  bar_.GoToMenu(1);
+  openFile_ = InFolder(file, folder_) ? name : std::string();
+  savedText_ = MenuBarFileText(bar_);
+  fileNameText_ = BaseName(name);
+  RecordFileStep(std::move(before));
+  return true;
+}
+
+Result Session::SaveTo(const std::filesystem::path& file) {
+  const std::string name = file.filename().string();
+  const std::string text = MenuBarFileText(bar_);
+  Result saved = WriteFileReplacing(file.parent_path(), name, text);
+  if (!saved.ok()) return saved;
+  openFile_ = InFolder(file, folder_) ? name : std::string();
+  savedText_ = text;
+  fileNameText_ = BaseName(name);
+  return saved;
+}
+
 Result Session::DeletePicked() {
   Result deleted = DeleteFileIn(folder_, pickedFile_);
   if (deleted.ok()) pickedFile_.clear();

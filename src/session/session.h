@@ -90,6 +90,14 @@ class Session {
   // Writes the bar to nameText + ".dat", which becomes the open file; the
   // caller has asked SaveRefusal and FileToReplace first.
   Result Save(const std::string& nameText);
+  // Loads a bar from a file in any folder as a step, as a Load does; the
+  // file is the open one only when it lies in the working folder, which is
+  // where Save writes. False, and nothing changed, when it cannot be read.
+  bool LoadFrom(const std::filesystem::path& file);
+  // Writes the bar to a file in any folder, replacing it; its name goes to
+  // the File Name, and it becomes the open file when it lies in the working
+  // folder. The caller has asked SaveRefusal first.
+  Result SaveTo(const std::filesystem::path& file);
   // Deletes the picked file; it is no longer picked once gone.
   Result DeletePicked();
   // Takes an imported bar as a step, as a Load does but with no file open:

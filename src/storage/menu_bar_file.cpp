@@ -58,8 +58,11 @@ Result SaveMenu2Disk(const std::filesystem::path& folder, const std::string& fil
     return Result::Fail("Could not save: the file needs a name. Type one into File Name.");
   const std::string name = fileNameTxt + kMenuBarExtension;
   // The field's text is used as it stands, but it may not name a place outside the folder.
+  // The message quotes the name as typed: "..." would not tell the user what
+  // went wrong with "..".
   if (const std::string why = CheckPlainName(fileNameTxt); !why.empty())
-    return Result::Fail("Could not save \"" + name + "\": " + why + ".");
+    return Result::Fail("Could not save: File Name \"" + fileNameTxt + "\" is refused: " + why +
+                        ". Type a plain name, such as algebra.");
   Result result = WriteFileReplacing(folder, name, MenuBarFileText(bar));
   if (result.ok()) fileName = name;
   return result;

@@ -112,6 +112,15 @@ void EditMenusPage::BuildControls(const Platform& platform) {
       &EditMenusPage::finished);
   // clang-format on
   connect(masterList_, &QListWidget::currentRowChanged, this, &EditMenusPage::MasterRowChosen);
+  for (int k = 1; k <= kMaxMenus; ++k)
+    menuBoxes_(k)->setAccessibleName(QStringLiteral("Menu %1").arg(k));
+  for (int k = 1; k <= kEntries; ++k)
+    entryBoxes_(k)->setAccessibleName(QStringLiteral("Title %1").arg(k));
+  masterList_->setAccessibleName(QStringLiteral("Master item list"));
+  for (int n = 1; n <= kDescriptions; ++n) {
+    masterDescriptions_(n)->setAccessibleName(QStringLiteral("Master item description %1").arg(n));
+    masterDescriptions_(n)->setFocusPolicy(Qt::NoFocus);  // they only show the chosen entry
+  }
 
   for (int k = 1; k <= kMaxMenus; ++k) focusOrder_.append(menuBoxes_(k));
   focusOrder_ << moveRight << moveLeft << finished;
@@ -146,6 +155,18 @@ bool EditMenusPage::eventFilter(QObject* watched, QEvent* event) {
           (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier)))
         return MoveFocusWithin(watched, false);
       if (key->key() == Qt::Key_Tab) return MoveFocusWithin(watched, true);
+      // Space or Enter on a menu or entry box chooses it, as a click does.
+      if (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+          key->key() == Qt::Key_Enter) {
+        if (int k = menuBoxes_.IndexOf(watched)) {
+          MenuBoxClicked(k);
+          return true;
+        }
+        if (int e = entryBoxes_.IndexOf(watched)) {
+          EntryBoxClicked(e);
+          return true;
+        }
+      }
       break;
     }
     default:

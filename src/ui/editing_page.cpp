@@ -82,6 +82,52 @@ EditingPage::EditingPage(MenuBar& document, ControlTable& table, QWidget* window
       HintForField(field);
       emit typed();
     });
+  for (int k = 0; k <= kEntries; ++k)
+    connect(fields[static_cast<std::size_t>(k)], &QLineEdit::textChanged, this, [this] {
+      if (!filling_) UpdateAvailability();
+    });
+  GiveNamesAndFocus();
+  UpdateAvailability();
+}
+
+// Screen readers name each field by what it holds; texts that only inform
+// take no focus and no typing.
+void EditingPage::GiveNamesAndFocus() {
+  menuNameField_->setAccessibleName(QStringLiteral("Menu name"));
+  menuLabel_->setBuddy(menuNameField_);
+  entryLabel_->setBuddy(entryFields_(1));
+  for (int k = 1; k <= kEntries; ++k)
+    entryFields_(k)->setAccessibleName(QStringLiteral("Title %1").arg(k));
+  descriptionFields_(1)->setAccessibleName(QStringLiteral("Description 1 (equation)"));
+  for (int n = 2; n <= kDescriptions; ++n)
+    descriptionFields_(n)->setAccessibleName(QStringLiteral("Description %1").arg(n));
+  menuNumber_->setAccessibleName(QStringLiteral("Current menu"));
+  entryNumber_->setAccessibleName(QStringLiteral("Current title"));
+  hintLine_->setAccessibleName(QStringLiteral("Hint"));
+  equationNote_->setAccessibleName(equationNote_->text());
+  descriptionsNote_->setAccessibleName(descriptionsNote_->text());
+  instructions_->setAccessibleName(QStringLiteral("Instructions"));
+  for (QLineEdit* note : {entryNumber_, hintLine_, equationNote_, descriptionsNote_}) {
+    note->setReadOnly(true);
+    note->setFocusPolicy(Qt::NoFocus);
+  }
+  instructions_->setFocusPolicy(Qt::NoFocus);
+  instructions_->document()->setDocumentMargin(1);
+}
+
+void EditingPage::UpdateAvailability() {
+  const bool named = HasMenuName();
+  const bool entryFilled = named && !entryFields_(document_.CurrentItem)->text().isEmpty();
+  QWidget* focused = window_->focusWidget();
+  if (!named && entryFields_.IndexOf(focused)) {
+    menuNameField_->setFocus(Qt::OtherFocusReason);
+  } else if (!entryFilled && descriptionFields_.IndexOf(focused)) {
+    (named ? entryFields_(document_.CurrentItem) : menuNameField_)->setFocus(Qt::OtherFocusReason);
+  }
+  // The hint says what the disabled fields wait for.
+  if (!named) hintLine_->setText(kEnterMenuName);
+  for (int k = 1; k <= kEntries; ++k) entryFields_(k)->setEnabled(named);
+  for (int n = 1; n <= kDescriptions; ++n) descriptionFields_(n)->setEnabled(entryFilled);
 }
 
 // Places are in twips, in the window's client area or in the description panel.
@@ -109,7 +155,6 @@ void EditingPage::BuildControls(ControlTable& table) {
   instructions_ = table.AddIn<QPlainTextEdit>(panel, {.name = "Text4", .place = {0, 3240, 4935, 855}, .text = kInstructions, .back = kLightYellow, .flags = kReadOnly | kNoBorder});
   // clang-format on
   descriptionFields_(1)->setPlaceholderText("Equation (the text the EQW Toolbar sends)");
-  descriptionFields_(1)->setAccessibleName("Equation");
 }
 
 QWidget* EditingPage::descriptionPanel() const { return descriptionPanel_; }
@@ -129,6 +174,9 @@ bool EditingPage::eventFilter(QObject* watched, QEvent* event) {
       if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason ||
           (reason == Qt::ActiveWindowFocusReason && watched == focusOnLeaving_))
         break;
+      if (watched == menuNameField_ || entryFields_.IndexOf(watched) ||
+          descriptionFields_.IndexOf(watched))
+        lastEntered_ = static_cast<QLineEdit*>(watched);
       if (watched == menuNameField_) {
         MenuNameEntered();
       } else if (int k = entryFields_.IndexOf(watched)) {
@@ -159,7 +207,6 @@ void EditingPage::MenuNameEntered() { HintForField(menuNameField_); }
 void EditingPage::EntryEntered(int k) {
   if (!HasMenuName()) {
     hintLine_->setText(kEnterMenuName);
-    menuNameField_->setFocus(Qt::OtherFocusReason);
     return;
   }
   HintForField(entryFields_(k));
@@ -176,7 +223,6 @@ void EditingPage::DescriptionEntered(QLineEdit* field) {
   QLineEdit* entry = entryFields_(document_.CurrentItem);
   if (entry->text().isEmpty()) {
     hintLine_->setText(kEnterTitleName);
-    entry->setFocus(Qt::OtherFocusReason);
     return;
   }
   HintForField(field);
@@ -258,6 +304,29 @@ MenuBar EditingPage::WithFieldsStored() const {
   return bar;
 }
 
+QString EditingPage::InsertAtCursor(const std::string& bytes) {
+  QLineEdit* field = lastEntered_;
+  if (!field || !field->isEnabled()) return {};
+  const QString text = BytesToText(bytes);
+  const int start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+  const QString before = field->text();
+  field->insert(text);
+  if (field->text() == before && !text.isEmpty()) return {};
+  const int end = field->cursorPosition();
+  const int placeholder = field->text().indexOf(CharOfByte(0xFF), start);
+  if (placeholder >= 0 && placeholder < end) field->setSelection(placeholder, 1);
+  HintForField(field);
+  emit typed();
+  // Stored at once, as leaving the field stores it: the field may be hidden
+  // or in an inactive window, where no focus change would store it later.
+  if (descriptionFields_.IndexOf(field))
+    DescriptionLeft(field);
+  else
+    EntryOrNameLeft(field);
+  if (field->isVisible()) field->setFocus(Qt::OtherFocusReason);
+  return field->accessibleName();
+}
+
 bool EditingPage::StorePage() {
   PageFromFields();
   const MenuRecord before = document_.Menus(document_.CurrentMenu);
@@ -278,6 +347,9 @@ bool EditingPage::StoreDescriptions() {
 }
 
 void EditingPage::ShowCurrentMenu() {
+  // Another page is shown: a palette no longer inserts into the field last
+  // typed in, which now holds something else.
+  lastEntered_ = nullptr;
   document_.ShowPage();
   document_.ShowDescriptions(document_.CurrentItem);
   FieldsFromPage();
@@ -298,10 +370,13 @@ void EditingPage::PageFromFields(Page& page) const {
 }
 
 void EditingPage::FieldsFromPage() {
+  filling_ = true;
   const Page& page = document_.Page;
   SetFieldText(menuNameField_, page.Title());
   for (int k = 1; k <= kEntries; ++k) SetFieldText(entryFields_(k), page.Item(k));
   for (int n = 1; n <= kDescriptions; ++n) SetFieldText(descriptionFields_(n), page.Description(n));
+  filling_ = false;
+  UpdateAvailability();
 }
 
 }  // namespace corvella

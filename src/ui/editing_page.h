@@ -5,7 +5,9 @@
 // descriptions of the current entry (on the description panel), the hint
 // line and the menu and entry numbers. Its focus rules copy the fields into
 // the document when a field is left and show the current entry's
-// descriptions when an entry is entered.
+// descriptions when an entry is entered. A field that may not be used yet
+// (an entry while the menu has no name, a description while the current
+// entry is empty) is disabled, so the keyboard passes it by.
 
 #include <QObject>
 #include <QPointer>
@@ -56,6 +58,11 @@ class EditingPage : public QObject {
   // The document as it would be once the field being typed in is left: the
   // fields stored as their focus rules store them.
   MenuBar WithFieldsStored() const;
+  // Inserts the text at the cursor of the field last entered, selecting the
+  // first placeholder in it, stores it as leaving it would, and gives it the
+  // focus again when it is shown. Returns the field's
+  // accessible name, or an empty text when no field can take the text.
+  QString InsertAtCursor(const std::string& bytes);
 
   QWidget* descriptionPanel() const;
   // The page's controls in the window's focus order and stacking.
@@ -90,6 +97,11 @@ class EditingPage : public QObject {
   void DescriptionLeft(QLineEdit* field);
   // The hint of the field being typed in: a double quote in it is named there.
   void HintForField(QLineEdit* field);
+  // Enables the entries while the menu has a name and the descriptions while
+  // the current entry holds a text; a field about to be disabled first hands
+  // the focus to the one the user must fill in.
+  void UpdateAvailability();
+  void GiveNamesAndFocus();
   bool StoreDescriptions();
   void RecolourEntries();
   void FieldsFromPage();
@@ -114,6 +126,11 @@ class EditingPage : public QObject {
   // The control that held the focus when the window was last left for
   // another window: only its return is not a new entry.
   QPointer<QWidget> focusOnLeaving_;
+  // The field last entered: a palette inserts there.
+  QPointer<QLineEdit> lastEntered_;
+  // Set while the fields are filled from the document, which ends by
+  // updating the availability once.
+  bool filling_ = false;
 };
 
 }  // namespace corvella

@@ -39,11 +39,11 @@ ExportDialog::ExportDialog(const Platform& platform, const ExportChoices& shown,
 
   // Names are typed as any text, so that a character the calculator refuses
   // is named in the message rather than swallowed by the field.
+  // A name too long is refused by OK with a message, not cut while typed.
   const auto field = [this](const char* name, const char* tip, const std::string& text) {
     auto* edit = new QLineEdit(QString::fromStdString(text), this);
     edit->setObjectName(name);
     edit->setToolTip(tip);
-    edit->setMaxLength(8);
     return edit;
   };
   nameField_ = field("ProgramNameTxt",
@@ -52,8 +52,11 @@ ExportDialog::ExportDialog(const Platform& platform, const ExportChoices& shown,
                      shown.name);
   folderField_ = field("FolderNameTxt", "The calculator folder the program goes to", shown.folder);
   auto* fields = new QFormLayout;
-  fields->addRow(new QLabel("Program name:", this), nameField_);
-  fields->addRow(new QLabel("Folder:", this), folderField_);
+  // Each label is its field's buddy: Alt+P and Alt+F reach the fields.
+  fields->addRow(new QLabel("&Program name:", this), nameField_);
+  fields->addRow(new QLabel("&Folder:", this), folderField_);
+  nameField_->setAccessibleName(QStringLiteral("Program name"));
+  folderField_->setAccessibleName(QStringLiteral("Calculator folder"));
   fields->itemAt(0, QFormLayout::LabelRole)->widget()->setObjectName("ProgramNameLabel");
   fields->itemAt(1, QFormLayout::LabelRole)->widget()->setObjectName("FolderNameLabel");
 

@@ -41,13 +41,19 @@ LoadPanel::LoadPanel(Session& session, Platform& platform, QWidget* parent)
       .tip = "custom and master are system files and can not be loaded!", .back = kActiveBorder});
   // clang-format on
 
-  // A double click also activates its row after the load has hidden the
-  // panel: that is no pick.
+  fileList_->setAccessibleName(QStringLiteral("Menu bar files"));
+  // The highlighted row is the pick, however it was highlighted: a click,
+  // the arrow keys, Enter. A double click also activates its row after the
+  // load has hidden the panel: that is no pick.
   auto pick = [this](QListWidgetItem* item) {
-    if (isVisible()) session_.PickFile(FileNameOf(item));
+    if (item && isVisible()) session_.PickFile(FileNameOf(item));
   };
   connect(fileList_, &QListWidget::itemClicked, this, pick);
   connect(fileList_, &QListWidget::itemActivated, this, pick);
+  connect(fileList_, &QListWidget::itemSelectionChanged, this, [this, pick] {
+    const QList<QListWidgetItem*> rows = fileList_->selectedItems();
+    if (rows.size() == 1) pick(rows.front());
+  });
   connect(fileList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     session_.PickFile(FileNameOf(item));
     emit loadRequested();

@@ -28,6 +28,7 @@
 #include "ui/control_table.h"
 #include "ui/edit_menus_page.h"
 #include "ui/editing_page.h"
+#include "ui/keyboard_access.h"
 #include "ui/load_panel.h"
 #include "ui/palettes/custom_pane.h"
 #include "ui/palettes/palette_windows.h"
@@ -97,34 +98,39 @@ QAction* MainForm::AddCommand(const char* name, const char* caption, Command com
 // The shortcuts are the desktop's standard keys and run through the same
 // dispatcher as the menu entries, so the field being edited is stored first.
 void MainForm::CreateActions() {
-  saveAction_ = AddCommand("SaveMenubar", "Save", &MainForm::SaveCommand);
+  saveAction_ = AddCommand("SaveMenubar", "&Save", &MainForm::SaveCommand);
   saveAction_->setShortcuts(QKeySequence::Save);
-  loadAction_ = AddCommand("LoadMenubar", "Load", &MainForm::ShowLoadPanel);
+  loadAction_ = AddCommand("LoadMenubar", "&Load", &MainForm::ShowLoadPanel);
   loadAction_->setShortcuts(QKeySequence::Open);
-  exitAction_ = AddCommand("ExitMenubar", "Exit", &MainForm::Exit);
+  openAction_ = AddCommand("OpenMenubar", "&Open\u2026", &MainForm::OpenBar);
+  openAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+  saveAsAction_ = AddCommand("SaveAsMenubar", "Save &As\u2026", &MainForm::SaveBarAs);
+  saveAsAction_->setShortcuts(
+      KeysFor(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+  exitAction_ = AddCommand("ExitMenubar", "E&xit", &MainForm::Exit);
   exitAction_->setShortcuts(KeysFor(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
-  undoAction_ = AddCommand("UndoMenubar", "Undo", &MainForm::Undo);
+  undoAction_ = AddCommand("UndoMenubar", "&Undo", &MainForm::Undo);
   undoAction_->setShortcuts(QKeySequence::Undo);
-  redoAction_ = AddCommand("RedoMenubar", "Redo", &MainForm::Redo);
+  redoAction_ = AddCommand("RedoMenubar", "&Redo", &MainForm::Redo);
   redoAction_->setShortcuts(
       KeysFor(QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
-  nextAction_ = AddCommand("NextMenubar", "Next", &MainForm::StepForward);
-  previousAction_ = AddCommand("PreviousMenubar", "Previous", &MainForm::StepBack);
+  nextAction_ = AddCommand("NextMenubar", "&Next", &MainForm::StepForward);
+  previousAction_ = AddCommand("PreviousMenubar", "&Previous", &MainForm::StepBack);
   editMenusAction_ =
-      AddCommand("Move_Menu", "Move or Delete Menus and Items", &MainForm::OpenEditMenus);
+      AddCommand("Move_Menu", "&Move or Delete Menus and Items", &MainForm::OpenEditMenus);
   newBarAction_ =
-      AddCommand("NewMenubar", "New Menu Bar - Deletes Current Bar", &MainForm::NewMenu);
+      AddCommand("NewMenubar", "New Menu &Bar - Deletes Current Bar", &MainForm::NewMenu);
   newBarAction_->setShortcuts(QKeySequence::New);
   copyAction_ =
-      AddCommand("clipboardmenubar", "Copy to Clipboard", &MainForm::CopyProgramToClipboard);
+      AddCommand("clipboardmenubar", "&Copy to Clipboard", &MainForm::CopyProgramToClipboard);
   exportAction_ =
-      AddCommand("exportmenubar", "Export Program File\u2026", &MainForm::ExportProgram);
+      AddCommand("exportmenubar", "&Export Program File\u2026", &MainForm::ExportProgram);
   exportAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
-  importAction_ = AddCommand("importmenubar", "Import Program\u2026", &MainForm::ImportProgram);
-  importClipboardAction_ =
-      AddCommand("importclipboardmenubar", "Import from Clipboard", &MainForm::ImportFromClipboard);
+  importAction_ = AddCommand("importmenubar", "&Import Program\u2026", &MainForm::ImportProgram);
+  importClipboardAction_ = AddCommand("importclipboardmenubar", "Import from Clip&board",
+                                      &MainForm::ImportFromClipboard);
   copyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  aboutAction_ = AddCommand("aboutmenu", "about", &MainForm::ShowAbout);
+  aboutAction_ = AddCommand("aboutmenu", "&about", &MainForm::ShowAbout);
   // Commands with a button only.
   const std::pair<QPushButton*, Command> buttonOnly[] = {
       {descriptionButton_, &MainForm::ShowDescriptionPanel},
@@ -187,6 +193,13 @@ void MainForm::ConnectParts() {
   for (QWidget* text : centralWidget()->findChildren<QPlainTextEdit*>())
     text->installEventFilter(this);
   connect(editMenusPage_, &EditMenusPage::saved, this, &MainForm::ShowStatus);
+  const auto tell = [this](const QString& message) { ShowStatus(message); };
+  TellLeftOutCharacters(centralWidget(), tell);
+  TellTooLong(editingPage_->menuNameField(), QStringLiteral("The menu name"), tell);
+  for (int k = 1; k <= kEntries; ++k)
+    TellTooLong(editingPage_->entryFields()(k), QStringLiteral("A title"), tell);
+  for (int n = 1; n <= kDescriptions; ++n)
+    TellTooLong(editingPage_->descriptionFields()(n), QStringLiteral("A description"), tell);
 }
 
 void MainForm::Run(Command command) {
@@ -278,9 +291,9 @@ void MainForm::StorePageAndRebuild() {
 }
 
 void MainForm::EnableMenuEntries(bool enabled) {
-  for (QAction* entry :
-       {nextAction_, previousAction_, editMenusAction_, copyAction_, exportAction_, importAction_,
-        importClipboardAction_, newBarAction_, aboutAction_, saveAction_, loadAction_, exitAction_})
+  for (QAction* entry : {nextAction_, previousAction_, editMenusAction_, copyAction_, exportAction_,
+                         importAction_, importClipboardAction_, newBarAction_, aboutAction_,
+                         saveAction_, loadAction_, exitAction_, openAction_, saveAsAction_})
     entry->setEnabled(enabled);
 }
 
@@ -363,13 +376,15 @@ void MainForm::ShowDescriptionPanel() { ShowPanel(editingPage_->descriptionPanel
 void MainForm::ShowAbout() { ShowPanel(aboutPanel_); }
 
 // The screen is measured at every press: windows on a tall screen, the panel
-// with its hint otherwise.
+// with its hint otherwise, with the focus in it; a choice there still goes to
+// the field last typed in.
 void MainForm::ShowPalette(Palette palette, QWidget* panel) {
   if (IsTallScreen(platform_)) {
     palettes_->Show(palette);
     return;
   }
   SwitchPanel(panel, true);
+  FocusFirstIn(panel);
 }
 
 void MainForm::ShowSymbols() { ShowPalette(Palette::Symbols, symbolsPanel_); }
@@ -499,6 +514,47 @@ void MainForm::LoadPickedFile() {
   ShowEmptyBar();
   BuildProgram();
   ShowStatus(QStringLiteral("Loaded %1").arg(loaded));
+}
+
+// File -> Open... and Save As...: bars in any folder, through the desktop's
+// file dialogs, which start in the working folder. They ask about unsaved
+// changes as Load does; the save dialog asks itself before it replaces a file.
+constexpr const char* kBarFilters = "Menu bars (*.dat);;All files (*)";
+
+void MainForm::OpenBar() {
+  if (!MayDiscardChanges()) return;
+  const std::string chosen =
+      platform_.ChooseOpenFile("Open Menu Bar", session_.Folder(), kBarFilters);
+  if (chosen.empty()) return;
+  if (!session_.LoadFrom(chosen)) {
+    platform_.ShowMessage("Could not open \"" + chosen + "\": the file cannot be read.");
+    return;
+  }
+  ShowEmptyBar();
+  BuildProgram();
+  ShowStatus(QStringLiteral("Opened %1").arg(ShownFileName(chosen)));
+}
+
+void MainForm::SaveBarAs() {
+  if (const std::string refusal = session_.SaveRefusal(); !refusal.empty()) {
+    platform_.ShowMessage(refusal);
+    return;
+  }
+  const std::string typed = session_.FileNameText();
+  const std::string chosen = platform_.ChooseSaveFile(
+      "Save Menu Bar As",
+      session_.Folder() / ((typed.empty() ? std::string("menubar") : typed) + kMenuBarExtension),
+      kBarFilters);
+  if (chosen.empty()) return;
+  const MenuBar before = document_;
+  if (!editMenusPage_->isVisible()) StorePageAndRebuild();
+  session_.RecordEdit(before);
+  const Result saved = session_.SaveTo(chosen);
+  if (!saved.ok()) {
+    platform_.ShowMessage(saved.error);
+    return;
+  }
+  ShowStatus(QStringLiteral("Saved %1").arg(ShownFileName(chosen)));
 }
 
 void MainForm::ExportProgram() {

@@ -33,6 +33,7 @@ class CustomPane;
 class EditMenusPage;
 class EditingPage;
 class LoadPanel;
+class MathPane;
 class PaletteWindows;
 class ProblemList;
 class ProgramPanel;
@@ -138,6 +139,9 @@ class MainForm : public QMainWindow {
   void SaveCommand() { SaveBar(); }
   void ShowLoadPanel();
   void LoadPickedFile();
+  // Bars in any folder, through the desktop's file dialogs.
+  void OpenBar();
+  void SaveBarAs();
   void ExportProgram();
   void ImportProgram();
   void ImportFromClipboard();
@@ -155,6 +159,7 @@ class MainForm : public QMainWindow {
   EditMenusPage* editMenusPage_ = nullptr;
   PaletteWindows* palettes_ = nullptr;
   CustomPane* customPane_ = nullptr;
+  MathPane* mathPane_ = nullptr;
   ProblemList* problemList_ = nullptr;
 
   // The window's own controls; main_form_layout.cpp names each beside it.
@@ -190,6 +195,8 @@ class MainForm : public QMainWindow {
   // commands of the palette and description buttons have actions of their own.
   QAction* saveAction_ = nullptr;
   QAction* loadAction_ = nullptr;
+  QAction* openAction_ = nullptr;
+  QAction* saveAsAction_ = nullptr;
   QAction* exitAction_ = nullptr;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;

@@ -22,6 +22,7 @@
 #include "ui/control_table.h"
 #include "ui/edit_menus_page.h"
 #include "ui/editing_page.h"
+#include "ui/keyboard_access.h"
 #include "ui/load_panel.h"
 #include "ui/main_form.h"
 #include "ui/palettes/custom_pane.h"
@@ -47,21 +48,21 @@ constexpr Place PanelPlace(int height) { return {3960, 600, 5055, height}; }
 // touches, lie in front of them.
 void MainForm::BuildControls(ControlTable& table) {
   // clang-format off
-  previousMenuButton_ = table.Add<QPushButton>({.name = "Command4", .place = {1080, 240, 855, 255}, .text = "Menu -", .tip = "Previous Menu"});
-  nextMenuButton_ = table.Add<QPushButton>({.name = "Command3", .place = {2640, 240, 855, 255}, .text = "Menu +", .tip = "Next Menu"});
+  previousMenuButton_ = table.Add<QPushButton>({.name = "Command4", .place = {1080, 240, 855, 255}, .text = "Me&nu -", .tip = "Previous Menu"});
+  nextMenuButton_ = table.Add<QPushButton>({.name = "Command3", .place = {2640, 240, 855, 255}, .text = "Men&u +", .tip = "Next Menu"});
   diskLabel_ = table.Add<QLabel>({.name = "Label4", .place = {480, 4080, 615, 255}, .text = "Disk:", .font = Font::Bold, .flags = kRightAligned});
-  saveButton_ = table.Add<QPushButton>({.name = "SaveCmd", .place = {1200, 4080, 975, 255}, .text = "Save", .tip = "Save Menu to Disk"});
-  loadButton_ = table.Add<QPushButton>({.name = "Command1", .place = {2400, 4080, 975, 255}, .text = "Load", .tip = "Load Menu from Disk"});
+  saveButton_ = table.Add<QPushButton>({.name = "SaveCmd", .place = {1200, 4080, 975, 255}, .text = "&Save", .tip = "Save Menu to Disk"});
+  loadButton_ = table.Add<QPushButton>({.name = "Command1", .place = {2400, 4080, 975, 255}, .text = "&Load", .tip = "Load Menu from Disk"});
   fileNameLabel_ = table.Add<QLabel>({.name = "Label3", .place = {120, 4440, 975, 255}, .text = "File Name:", .font = Font::Bold, .flags = kRightAligned});
   fileNameField_ = table.Add<QLineEdit>({.name = "FileNameTxt", .place = {1200, 4440, 975, 285}, .tip = "Max 8 Characters - Please do not add extension",
       .maxLength = 8, .flags = kCentred | kAnyText});
-  newBarButton_ = table.Add<QPushButton>({.name = "Command2", .place = {2400, 4440, 975, 255}, .text = "New Menu", .tip = "Clear Text Fields"});
-  descriptionButton_ = table.Add<QPushButton>({.name = "Command9", .place = {5040, 120, 975, 255}, .text = "Description", .tip = "Displays Description Text Boxes"});
-  symbolsButton_ = table.Add<QPushButton>({.name = "SymbolsCmd", .place = {6000, 120, 975, 255}, .text = "Symbols", .tip = "Displays all symbols"});
-  customButton_ = table.Add<QPushButton>({.name = "CustomCmd", .place = {6960, 120, 975, 255}, .text = "Custom", .tip = "Displays page for moving menus and items"});
-  mathButton_ = table.Add<QPushButton>({.name = "Command7", .place = {5040, 360, 975, 255}, .text = "Math", .tip = "Displays common math functions"});
-  commandsButton_ = table.Add<QPushButton>({.name = "CommandsCmd", .place = {6000, 360, 975, 255}, .text = "Commands", .tip = "Displays page for moving menus and items"});
-  editMenusButton_ = table.Add<QPushButton>({.name = "Command11", .place = {6960, 360, 975, 255}, .text = "Edit Menus", .tip = "Displays page for moving menus and items"});
+  newBarButton_ = table.Add<QPushButton>({.name = "Command2", .place = {2400, 4440, 975, 255}, .text = "Ne&w Menu", .tip = "Clear Text Fields"});
+  descriptionButton_ = table.Add<QPushButton>({.name = "Command9", .place = {5040, 120, 975, 255}, .text = "&Description", .tip = "Displays Description Text Boxes"});
+  symbolsButton_ = table.Add<QPushButton>({.name = "SymbolsCmd", .place = {6000, 120, 975, 255}, .text = "S&ymbols", .tip = "Displays all symbols"});
+  customButton_ = table.Add<QPushButton>({.name = "CustomCmd", .place = {6960, 120, 975, 255}, .text = "Cus&tom", .tip = "Displays page for moving menus and items"});
+  mathButton_ = table.Add<QPushButton>({.name = "Command7", .place = {5040, 360, 975, 255}, .text = "M&ath", .tip = "Displays common math functions"});
+  commandsButton_ = table.Add<QPushButton>({.name = "CommandsCmd", .place = {6000, 360, 975, 255}, .text = "C&ommands", .tip = "Displays page for moving menus and items"});
+  editMenusButton_ = table.Add<QPushButton>({.name = "Command11", .place = {6960, 360, 975, 255}, .text = "Ed&it Menus", .tip = "Displays page for moving menus and items"});
   paletteHint_ = table.Add<QPlainTextEdit>({.name = "Text2", .place = {3960, 4440, 5055, 435}, .text = kPaletteHint, .back = kLightYellow, .flags = kReadOnly | kNoBorder});
   // clang-format on
 
@@ -69,15 +70,36 @@ void MainForm::BuildControls(ControlTable& table) {
   // the program box and its strip (program_panel.cpp).
   editingPage_ = new EditingPage(document_, table, this);
   programPanel_ = new ProgramPanel(table, this);
+
+  // A name longer than the field takes is refused whole, with a message.
+  fileNameField_->setMaxLength(32767);
+  auto* nameLimit = new LengthValidator(8, fileNameField_);
+  fileNameField_->setValidator(nameLimit);
+  connect(nameLimit, &LengthValidator::refused, this, [this](const QString& name) {
+    ShowStatus(
+        QStringLiteral("File Name takes at most 8 characters: \"%1\" was not taken").arg(name));
+  });
+  fileNameLabel_->setBuddy(fileNameField_);
+  fileNameField_->setAccessibleName(QStringLiteral("File name"));
+  paletteHint_->setAccessibleName(QStringLiteral("Palette hint"));
+  paletteHint_->setFocusPolicy(Qt::NoFocus);
+  paletteHint_->document()->setDocumentMargin(1);
 }
 
 // The right-hand panels other than the descriptions, one shown at a time;
 // the Load panel over the lower left of the editing page; the Edit Menus
 // page over the whole window.
 void MainForm::BuildPanels(ControlTable& table) {
-  // The status line tells what a palette click put on the clipboard.
+  // A palette's text goes in where the user was typing, and onto the
+  // clipboard; the status line tells which.
   const CopiedText copied = [this](const std::string& bytes) {
-    ShowStatus(QStringLiteral("Copied %1 \u2014 paste it with Ctrl+V").arg(BytesToText(bytes)));
+    const QString where =
+        editMenusPage_->isVisible() ? QString() : editingPage_->InsertAtCursor(bytes);
+    if (where.isEmpty())
+      ShowStatus(QStringLiteral("Copied %1 \u2014 paste it with Ctrl+V").arg(BytesToText(bytes)));
+    else
+      ShowStatus(QStringLiteral("Inserted %1 into %2; also copied for Ctrl+V")
+                     .arg(BytesToText(bytes), where));
   };
   const std::string about = AboutText();
   // clang-format off
@@ -103,11 +125,18 @@ void MainForm::BuildPanels(ControlTable& table) {
       .tip = "Click on 'Editing Finished' to return to main page", .back = kPanelYellow}, session_, platform_);
   // clang-format on
 
+  aboutText_->setFocusPolicy(Qt::NoFocus);
+  aboutText_->setAccessibleName(QStringLiteral("About Corvella"));
+  symbolList_->setAccessibleName(QStringLiteral("Symbols"));
+  commandList_->setAccessibleName(QStringLiteral("All commands"));
+  customList_->setAccessibleName(QStringLiteral("Custom commands"));
+  customField_->setAccessibleName(QStringLiteral("New custom command"));
+
   symbolList_->ShowPalette(PaletteList::MainSymbols, platform_, copied);
   commandList_->ShowPalette(PaletteList::Commands, platform_, copied);
   customPane_ = new CustomPane(customList_, customField_, addCustomButton_, deleteCustomButton_,
                                platform_, session_.Folder(), copied);
-  new MathPane(table, mathPanel_, MathPane::kPanelDrop, platform_, copied);
+  mathPane_ = new MathPane(table, mathPanel_, MathPane::kPanelDrop, platform_, copied);
   palettes_ = new PaletteWindows(this, platform_, session_.Folder(), copied);
 
   loadPanel_->hide();
@@ -127,13 +156,15 @@ void MainForm::BuildMenus() {
         menu->addSeparator();
     }
   };
-  addMenu("FileMenubar", "File", {saveAction_, loadAction_, exitAction_});
-  addMenu("EditMenubar", "Edit", {undoAction_, redoAction_});
-  addMenu("MenuMenubar", "Menu", {nextAction_, previousAction_, editMenusAction_, newBarAction_});
   // A null entry stands for a separator.
-  addMenu("CalculatorMenubar", "Calculator",
+  addMenu("FileMenubar", "&File",
+          {saveAction_, saveAsAction_, loadAction_, openAction_, exitAction_});
+  addMenu("EditMenubar", "&Edit", {undoAction_, redoAction_});
+  addMenu("MenuMenubar", "&Menu", {nextAction_, previousAction_, editMenusAction_, newBarAction_});
+  addMenu("CalculatorMenubar", "&Calculator",
           {copyAction_, exportAction_, nullptr, importAction_, importClipboardAction_});
-  addMenu("helpmenubar", "Help", {aboutAction_});
+  addMenu("helpmenubar", "&Help", {aboutAction_});
+  OpenMenuBarWithF10(this);
 
   // The client area is 9210 x 6405 twips; the menu bar comes on top of it and
   // the status line, which confirms what an action did, below it.
@@ -168,47 +199,26 @@ void MainForm::ArrangeStackingAndFocus() {
   programPanel_->programBox()->raise();
   editMenusPage_->raise();
 
-  // Tab order; hidden controls are skipped by Qt itself.
+  // Tab order: the reading order of the window, the left column top to
+  // bottom, then the right one, then the bottom strip. Hidden and disabled
+  // controls are skipped by Qt itself; texts that only inform take no focus.
   const EditingPage& page = *editingPage_;
-  std::vector<QWidget*> order = {page.menuNameField()};
+  std::vector<QWidget*> order = {previousMenuButton_, nextMenuButton_, page.menuNameField()};
   for (int k = 1; k <= kEntries; ++k) order.push_back(page.entryFields()(k));
+  order.insert(order.end(),
+               {loadPanel_->fileList(), loadPanel_->loadButton(), loadPanel_->cancelButton(),
+                loadPanel_->deleteButton(), saveButton_, loadButton_, fileNameField_, newBarButton_,
+                descriptionButton_, symbolsButton_, customButton_, mathButton_, commandsButton_,
+                editMenusButton_});
   for (int n = 1; n <= kDescriptions; ++n) order.push_back(page.descriptionFields()(n));
-  const ProgramPanel& program = *programPanel_;
-  order.insert(order.end(), {program.programBox(),
-                             problemList_,
-                             newBarButton_,
-                             nextMenuButton_,
-                             previousMenuButton_,
-                             saveButton_,
-                             loadButton_,
-                             program.copyButton(),
-                             fileNameField_,
-                             paletteHint_,
-                             symbolsButton_,
-                             mathButton_,
-                             descriptionButton_,
-                             page.descriptionsNote(),
-                             aboutText_,
-                             page.instructions(),
-                             page.hintLine(),
-                             page.entryNumber(),
-                             page.equationNote(),
-                             symbolList_,
-                             editMenusButton_,
-                             customButton_,
-                             addCustomButton_,
-                             loadPanel_->fileList(),
-                             loadPanel_->loadButton(),
-                             loadPanel_->cancelButton(),
-                             loadPanel_->deleteButton(),
-                             commandList_,
-                             commandsButton_,
-                             program.formOptions()(0),
-                             program.formOptions()(1),
-                             program.formOptions()(2),
-                             customList_,
-                             customField_,
+  order.insert(order.end(), {symbolList_, commandList_, customList_, customField_, addCustomButton_,
                              deleteCustomButton_});
+  for (QWidget* button : mathPane_->ReadingOrder()) order.push_back(button);
+  const ProgramPanel& program = *programPanel_;
+  order.insert(order.end(), {program.programBox(), program.copyButton(), program.formOptions()(0),
+                             program.formOptions()(1), program.formOptions()(2), problemList_});
+  // The Load panel covers the disk controls: Tab passes them by while it is shown.
+  KeepOutOfTabWhileShown(loadPanel_, {saveButton_, loadButton_, fileNameField_, newBarButton_});
   SetTabOrder(order);
 }
 

@@ -15,6 +15,7 @@ QString Counted(int count, const char* what) {
 
 ProblemList::ProblemList(QWidget* parent) : QListWidget(parent) {
   setObjectName("ProblemList");
+  setAccessibleName("Problems");
   setToolTip(
       "Where the program will not be what the fields hold. Double-click a problem to go "
       "to its field.");

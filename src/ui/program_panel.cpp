@@ -29,15 +29,18 @@ ProgramPanel::ProgramPanel(ControlTable& table, QObject* parent) : QObject(paren
   // clang-format off
   programBox_ = table.Add<ByteTextEdit>({.name = "tiprogram", .place = {120, kProgramTop, 8895, kProgramHeight}, .text = kNoMenuEntered,
       .tip = "May be directly edited by user.  However, manual changes are not saved! Click to enlarge!", .font = Font::Calc});
-  copyButton_ = table.Add<QPushButton>({.name = "CopyClipboardCmd", .place = {2160, 6120, 1455, 255}, .text = "Copy to Clipboard",
+  copyButton_ = table.Add<QPushButton>({.name = "CopyClipboardCmd", .place = {2160, 6120, 1455, 255}, .text = "Co&py to Clipboard",
       .tip = "Copies program to clipboard.  Then, 1. Open TI-Link 2. Clear TI-Link Program Area 3. Paste program from clipboard "});
   QWidget* strip = table.parent();
-  table.AddMember(formOptions_, 0, strip, {.name = "ProgramOption", .place = {4320, 6120, 1335, 255}, .text = "Tavlo Toolbar", .tip = "Toolbar to be used within Tavlo 3.0", .back = kLightYellow});
-  table.AddMember(formOptions_, 1, strip, {.name = "ProgramOption", .place = {5760, 6120, 1335, 255}, .text = "Std Toolbar", .tip = "Makes Standard TI Toolbar", .back = kLightYellow});
-  table.AddMember(formOptions_, 2, strip, {.name = "ProgramOption", .place = {7200, 6120, 1815, 255}, .text = "EQW Toolbar",
+  table.AddMember(formOptions_, 0, strip, {.name = "ProgramOption", .place = {4320, 6120, 1335, 255}, .text = "Ta&vlo Toolbar", .tip = "Toolbar to be used within Tavlo 3.0", .back = kLightYellow});
+  table.AddMember(formOptions_, 1, strip, {.name = "ProgramOption", .place = {5760, 6120, 1335, 255}, .text = "Std Toolba&r", .tip = "Makes Standard TI Toolbar", .back = kLightYellow});
+  table.AddMember(formOptions_, 2, strip, {.name = "ProgramOption", .place = {7200, 6120, 1815, 255}, .text = "E&QW Toolbar",
       .tip = "Makes Toolbar to be used directly within EQW - eqwprgm1 - eqwprgm9", .back = kLightYellow});
   // clang-format on
   programBytes_ = kNoMenuEntered;
+  // A long program scrolls; the box ends above the Copy button's row.
+  programBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  programBox_->setAccessibleName(QStringLiteral("Program text"));
   // The program text is one long line; it wraps wherever the box ends.
   programBox_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   programBox_->viewport()->installEventFilter(this);

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTextDocument>
 
 #include "platform/shown_text.h"
@@ -15,11 +17,15 @@ namespace corvella {
 
 namespace {
 
-QString KeepBytes(const QString& text) {
+QString KeepBytes(const QString& text, QString& left) {
   QString kept;
   kept.reserve(text.size());
-  for (QChar c : text)
-    if (ByteOfChar(c)) kept.append(c);
+  for (QChar c : text) {
+    if (ByteOfChar(c))
+      kept.append(c);
+    else if (!left.contains(c))
+      left.append(c);
+  }
   return kept;
 }
 
@@ -29,7 +35,10 @@ ByteTextEdit::ByteTextEdit(QWidget* parent) : QPlainTextEdit(parent) { setTabCha
 
 void ByteTextEdit::keyPressEvent(QKeyEvent* event) {
   if (!HasBytes(event->text())) {
+    QString left;
+    KeepBytes(event->text(), left);
     event->accept();
+    emit leftOut(left);
     return;
   }
   QPlainTextEdit::keyPressEvent(event);
@@ -41,22 +50,48 @@ void ByteTextEdit::inputMethodEvent(QInputMethodEvent* event) {
     return;
   }
   QInputMethodEvent kept(event->preeditString(), event->attributes());
-  kept.setCommitString(KeepBytes(event->commitString()), event->replacementStart(),
+  QString left;
+  kept.setCommitString(KeepBytes(event->commitString(), left), event->replacementStart(),
                        event->replacementLength());
   QPlainTextEdit::inputMethodEvent(&kept);
+  emit leftOut(left);
 }
 
 void ByteTextEdit::insertFromMimeData(const QMimeData* source) {
   if (!source || !source->hasText()) return;
   QMimeData kept;
-  kept.setText(KeepBytes(source->text()));
+  QString left;
+  kept.setText(KeepBytes(source->text(), left));
   QPlainTextEdit::insertFromMimeData(&kept);
+  if (!left.isEmpty()) emit leftOut(left);
 }
 
-void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-  QLabel::mouseReleaseEvent(event);
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-    emit clicked();
+TextButton::TextButton(QWidget* parent) : QAbstractButton(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setCursor(Qt::PointingHandCursor);
+}
+
+QSize TextButton::sizeHint() const {
+  return fontMetrics().size(Qt::TextSingleLine, text()) + QSize(4, 4);
+}
+
+void TextButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+  if (hasFocus()) {
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+  }
+}
+
+void TextButton::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    click();
+    return;
+  }
+  QAbstractButton::keyPressEvent(event);
 }
 
 QList<QKeySequence> KeysFor(QKeySequence::StandardKey standard, const QKeySequence& usual) {

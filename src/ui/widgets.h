@@ -2,11 +2,11 @@
 #pragma once
 
 // Small widget kinds the windows share: a multi-line box that only takes
-// characters with a byte, and a label that reports clicks; and the keys of
+// characters with a byte, and a button drawn as plain text; and the keys of
 // the window's commands against those of its text controls.
 
+#include <QAbstractButton>
 #include <QKeySequence>
-#include <QLabel>
 #include <QList>
 #include <QPlainTextEdit>
 
@@ -16,11 +16,15 @@ class QKeyEvent;
 namespace corvella {
 
 // A multi-line text box that drops typed, composed, pasted or dropped
-// characters that stand for no byte; Tab moves the focus on.
+// characters that stand for no byte, and names them; Tab moves the focus on.
 class ByteTextEdit : public QPlainTextEdit {
   Q_OBJECT
  public:
   explicit ByteTextEdit(QWidget* parent = nullptr);
+
+ signals:
+  // Characters typed or pasted that were left out.
+  void leftOut(const QString& characters);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -28,17 +32,18 @@ class ByteTextEdit : public QPlainTextEdit {
   void insertFromMimeData(const QMimeData* source) override;
 };
 
-// A label that reports a left click released over it.
-class ClickLabel : public QLabel {
+// A button that looks like a line of text: no frame, the text left-aligned
+// and centred in its height, a focus frame while it has the focus. Space,
+// Enter and a click press it.
+class TextButton : public QAbstractButton {
   Q_OBJECT
  public:
-  using QLabel::QLabel;
-
- signals:
-  void clicked();
+  explicit TextButton(QWidget* parent = nullptr);
+  QSize sizeHint() const override;
 
  protected:
-  void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The platform's keys for a standard command, led by the key Linux desktops

@@ -12,8 +12,8 @@
 namespace corvella {
 
 inline constexpr const char* kPaletteHint =
-    "1) Click on symbol or command to insert 2) Position pointer to location to \r\n"
-    "insert 3) Ctrl 'V'' to insert\r\n";
+    "Click a symbol or command, or press Enter on it: it goes in at the cursor of the field you "
+    "were typing in, and onto the clipboard for Ctrl+V.";
 // Follows the line with the version.
 inline constexpr const char* kAboutText =
     "\r\n"
@@ -24,8 +24,11 @@ inline constexpr const char* kAboutText =
     "its equation.\r\n"
     "\r\n"
     "From the design it builds a calculator program in one of three forms: a toolbar for Tavlo "
-    "3.0, the standard TI toolbar, or a toolbar for EQW. Copy the program to the clipboard and "
-    "paste it into the link software to send it to the calculator.\r\n"
+    "3.0, the standard TI toolbar, or a toolbar for EQW. Export it as a calculator program file "
+    "(.89p, .9xp, .v2p) that link software such as TiLP sends, or copy its text. Import Program "
+    "reads such a file back into a menu bar.\r\n"
+    "\r\n"
+    "All texts are the calculator's own characters, shown as the calculator shows them.\r\n"
     "\r\n"
     "Click here to return to the descriptions.";
 

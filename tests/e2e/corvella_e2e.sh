@@ -168,7 +168,7 @@ learn_client_top() {
 
 # File > Exit; with unsaved changes, the question is answered with the key given.
 quit_corvella() {
-  choose_from_menu 0 3 # File > Exit
+  choose_from_menu 0 5 # File > Exit
   [ -z "${1:-}" ] || answer_question "$1"
   expect_ended "File > Exit"
   step "File > Exit ended corvella"
@@ -453,9 +453,13 @@ tall_screen() {
   item 1
   description 1
   type_text "solve(x^2=4,x)"
+  description 2
+  type_text "x"
   # The symbol list flows into 12 columns; the first row of each column is
   # the easy place to hit. A user sees how many rows a column has; here the
-  # first row of the second column tells.
+  # first row of the second column tells. A click inserts its symbol at the
+  # cursor of the field last typed in (and copies it): this one is taken
+  # back with BackSpace.
   clear_clipboard
   symbol_column 1
   wait_for 5 eval '! clipboard_is_sentinel' || fail "a click on the symbol list copied nothing"
@@ -463,12 +467,13 @@ tall_screen() {
     od -An -tu1 | tr -d ' ') - 33))
   [ "$rows" -eq 14 ] ||
     fail "the symbol window shows $rows rows a column, not 14: the font is not the one this test knows"
+  description 2
+  xdotool key End BackSpace
   clear_clipboard
   symbol_column 11
   expect_clipboard "symbol in column 12 of the Symbols window" '\xBB'
   description 2
-  type_text "x"
-  xdotool key ctrl+v
+  xdotool key End
   type_text "r"
 
   # Menu 2, on the page after Menu +.
@@ -480,25 +485,24 @@ tall_screen() {
   item 3
   type_text "Limit"
   item 1
+  description 1
   clear_clipboard
   click_at "$math" $(($(px 360) + $(px 615) / 2)) $(($(px 120) + $(px 255) / 2)) # Symbols(36)
   expect_clipboard "math label 36 of the Math Functions window" '\xB6(\xFF,\xFF)'
+  item 3
   description 1
-  xdotool key ctrl+v
-  # The symbol first, then straight to the entry it is for: the click lands
-  # in the main window while the Symbols window is the active one.
   clear_clipboard
   symbol_column 9
   expect_clipboard "symbol in column 10 of the Symbols window" '\x9F'
-  item 3
+  # Straight back to the field after the symbol: the click lands in the main
+  # window while the Symbols window is the active one.
   description 1
-  xdotool key ctrl+v
+  xdotool key End
   type_text "=0"
+  description 3
   clear_clipboard
   click_at "$math" $(($(px 360) + $(px 855) / 2)) $(($(px 600) + $(px 255) / 2)) # Symbols(33)
   expect_clipboard "math label 33 of the Math Functions window" '\x8E(\xFF,\xFF,\xFF)'
-  description 3
-  xdotool key ctrl+v
 
   # Stepping stores the page: back to menu 1, forward through menu 2 to the
   # empty page 3, once more (no further page), and back by the Menu menu.

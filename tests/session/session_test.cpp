@@ -96,6 +96,16 @@ INSTANTIATE_TEST_SUITE_P(
                                     s.PickFile("other.dat");
                                     ASSERT_TRUE(s.LoadPicked());
                                   }},
+                      FileCommand{"OpenFromAnotherFolder",
+                                  [](Session& s) {
+                                    TempFolder elsewhere;
+                                    elsewhere.Write("far.dat", FileOfOneMenu("Far"));
+                                    ASSERT_TRUE(s.LoadFrom(elsewhere.path() / "far.dat"));
+                                    // Not the open file: Save writes the working folder.
+                                    EXPECT_EQ(s.OpenFile(), "");
+                                    EXPECT_EQ(s.FileNameText(), "far");
+                                    EXPECT_EQ(s.Bar().Menus(1).Title, "Far");
+                                  }},
                       FileCommand{"New", [](Session& s) { s.New(); }},
                       FileCommand{"Import",
                                   [](Session& s) {
@@ -105,6 +115,27 @@ INSTANTIATE_TEST_SUITE_P(
                                     s.TakeImported(imported, "imp");
                                   }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Save As writes anywhere; only a file in the working folder becomes the
+// open file. A file that cannot be read is no step and changes nothing.
+TEST(Session, SaveToAnyFolderAndLoadFromAMissingFile) {
+  TempFolder folder;
+  TempFolder elsewhere;
+  Session session(folder.path());
+  TypeMenuName(session, "Mine");
+  ASSERT_TRUE(session.SaveTo(elsewhere.path() / "copy.dat").ok());
+  EXPECT_EQ(elsewhere.Read("copy.dat"), FileOfOneMenu("Mine"));
+  EXPECT_EQ(FileSideOf(session), (FileSide{"", "copy", false}));
+  ASSERT_TRUE(session.SaveTo(folder.path() / "near.dat").ok());
+  EXPECT_EQ(FileSideOf(session), (FileSide{"near.dat", "near", false}));
+  EXPECT_FALSE(session.SaveTo(folder.path() / "no such folder" / "x.dat").ok());
+
+  const bool couldUndo = session.CanUndo();
+  EXPECT_FALSE(session.LoadFrom(elsewhere.path() / "missing.dat"));
+  EXPECT_EQ(session.Bar().Menus(1).Title, "Mine");
+  EXPECT_EQ(session.CanUndo(), couldUndo);
+  EXPECT_EQ(session.OpenFile(), "near.dat");
+}
 
 // The fault seen on the window: Load other.dat, Undo, type, Save must not
 // write over other.dat unasked.

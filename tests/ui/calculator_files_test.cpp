@@ -342,6 +342,13 @@ void CalculatorFilesTest::exportDialogRefusesNamesAndStaysOpen_data() {
   QTest::newRow("folder with a blank") << "alg"
                                        << "my f"
                                        << "The folder name \"my f\"";
+  // Too long: refused whole with a message, not cut to another name.
+  QTest::newRow("name of 9 characters") << "algebra12"
+                                        << "main"
+                                        << "is too long";
+  QTest::newRow("folder of 9 characters") << "alg"
+                                          << "folder123"
+                                          << "is too long";
   QTest::newRow("program name the calculator keeps")
       << "main"
       << "main"

@@ -320,7 +320,7 @@ void EditMenusPageTest::tabStaysOnThePage() {
            << "Move_Up"
            << "Delete_Current_Menu"
            << "MasterItemList";
-  for (int n = 1; n <= 8; ++n) expected << QString("MasterItemDsc_%1").arg(n);
+  // The master entry's descriptions only show it: Tab passes them by.
   expected << "InsertItemCmd"
            << "InsertMasterCmd"
            << "SaveMaster"
@@ -338,6 +338,12 @@ void EditMenusPageTest::tabStaysOnThePage() {
   QCOMPARE(test::FocusName(), QString("DeleteMasterItem"));
   QVERIFY(doc().Menus(2) == menuTwo);
   QCOMPARE(doc().CurrentMenu, 2);
+  // Space on a menu box chooses it, as a click does.
+  test::PressKey(Qt::Key_Tab);
+  QCOMPARE(test::FocusName(), QString("MoveMenu_1"));
+  test::PressKey(Qt::Key_Space);
+  QCOMPARE(doc().CurrentMenu, 1);
+  QVERIFY(IsRed(page().MoveMenu(1)) && !IsRed(page().MoveMenu(2)));
 }
 
 void EditMenusPageTest::clicksOnUnusedMenuAndEmptyEntryChangeNothing() {

@@ -124,25 +124,37 @@ void MainFormEditingTest::entryRefusedWithoutMenuName_data() {
   QTest::newRow("description") << "Description_2";
 }
 
-// With no menu name, both an entry and a description send the focus back
-// to the menu name.
+// With no menu name, entries and descriptions wait, disabled: a click does
+// not enter them and the focus stays where it was.
 void MainFormEditingTest::entryRefusedWithoutMenuName() {
   QFETCH(QString, target);
   test::Click(ui().Command9);  // the focus leaves the menu name first
-  test::Click(form_->findChild<QWidget*>(target));
-  QCOMPARE(test::FocusName(), QString("Title"));
+  auto* field = form_->findChild<QWidget*>(target);
+  QVERIFY(!field->isEnabled());
+  test::Click(field);
+  QCOMPARE(test::FocusName(), QString("Command9"));
   QCOMPARE(ui().comments->text(), QString("Enter Menu Name"));
   QCOMPARE(doc().CurrentItem, 1);
   QCOMPARE(ui().Item(1)->palette().color(QPalette::Text), kRedText);
   QCOMPARE(doc().MenuCount, 0);
 }
 
+// Descriptions wait, disabled, until the current entry has a text.
 void MainFormEditingTest::descriptionRefusedWithoutEntry() {
   TypeMenu("Alg");
+  QVERIFY(ui().Item(1)->isEnabled());
+  QVERIFY(!ui().Description(2)->isEnabled());
   test::Click(ui().Description(2));
+  QCOMPARE(test::FocusName(), QString("Title"));
+  test::PressKey(Qt::Key_Tab);
   QCOMPARE(test::FocusName(), QString("Item_1"));
   QCOMPARE(ui().comments->text(), QString("Enter Title Name"));
   QCOMPARE(doc().MenuCount, 1);
+  test::Type("Solve");
+  QVERIFY(ui().Description(2)->isEnabled());
+  test::Click(ui().Description(2));
+  QCOMPARE(test::FocusName(), QString("Description_2"));
+  QCOMPARE(ui().comments->text(), QString("Enter Description"));
 }
 
 void MainFormEditingTest::hintsAndRedEntryFollowTheFocus() {
@@ -491,8 +503,9 @@ void MainFormEditingTest::statusLineConfirmsCopies() {
   test::Click(ui().Command7);
   QTest::mouseClick(ui().Symbols(40), Qt::LeftButton);
   QCOMPARE(platform_->clipboard, std::string("\xBB"));
+  // It also went in where the user was typing: the last entry of menu 6.
   QCOMPARE(status->currentMessage(),
-           QString("Copied %1 \u2014 paste it with Ctrl+V").arg(BytesToText("\xBB")));
+           QString("Inserted %1 into Title 10; also copied for Ctrl+V").arg(BytesToText("\xBB")));
 }
 
 void MainFormEditingTest::programBoxRefusesCharactersWithoutByte() {

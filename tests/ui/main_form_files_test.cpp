@@ -222,8 +222,8 @@ void MainFormFilesTest::loadPutsTheBaseNameBack_data() {
                            << "alg";
   QTest::newRow("a.b.dat") << "a.b.dat"
                            << "a";
-  QTest::newRow("cut to 8") << "abcdefghij.dat"
-                            << "abcdefgh";
+  QTest::newRow("longer than 8, whole") << "abcdefghij.dat"
+                                        << "abcdefghij";
   QTest::newRow(".dat") << ".dat"
                         << "";
 }
@@ -399,7 +399,7 @@ void MainFormFilesTest::saveFailuresAreShownAndNothingChanges_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<bool>("folderIsAFile");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("refused name") << "x/y" << false << "x/y.dat";
+  QTest::newRow("refused name") << "x/y" << false << "File Name \"x/y\"";
   QTest::newRow("folder is a file") << "bar" << true << "bar.dat";
   QTest::newRow("target is a folder") << "keep" << false << "keep.dat";
 }

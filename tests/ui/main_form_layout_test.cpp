@@ -120,13 +120,15 @@ void MainFormLayoutTest::textsAndTooltips_data() {
                          << "1st description is for equation"
                          << "";
   QTest::newRow("Text2") << "Text2"
-                         << "1) Click on symbol or command to insert 2) Position pointer to "
-                            "location to \ninsert 3) Ctrl 'V'' to insert\n"
+                         << "Click a symbol or command, or press Enter on it: it goes in at the "
+                            "cursor of the field you were typing in, and onto the clipboard for "
+                            "Ctrl+V."
                          << "";
   QTest::newRow("FrameCustom") << "FrameCustom"
                                << "Create Your Own Commands to Insert"
-                               << "1. Click on symbol or command to insert 2. Position pointer "
-                                  "to location to insert 3. Ctrl 'V' to insert";
+                               << "Click a symbol or command, or press Enter on it, to insert it "
+                                  "at the cursor of the field you were typing in; it is also "
+                                  "copied for Ctrl+V";
   QTest::newRow("DeleteFileCmd") << "DeleteFileCmd"
                                  << "Delete"
                                  << "custom and master are system files and can not be loaded!";
@@ -142,7 +144,8 @@ void MainFormLayoutTest::textsAndTooltips() {
   QWidget* control = Control(name);
   QVERIFY2(control, qPrintable(name));
   QString shown;
-  if (auto* button = qobject_cast<QAbstractButton*>(control)) shown = button->text();
+  // A button's caption as shown: its mnemonic marks only underline a letter.
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) shown = button->text().remove('&');
   if (auto* field = qobject_cast<QLineEdit*>(control)) shown = field->text();
   if (auto* box = qobject_cast<QPlainTextEdit*>(control)) shown = box->toPlainText();
   if (auto* frame = qobject_cast<QGroupBox*>(control)) shown = frame->title();
@@ -155,7 +158,6 @@ void MainFormLayoutTest::fieldsHaveTheirLengths() {
   QCOMPARE(ui.Title->maxLength(), 25);
   for (int k = 1; k <= 10; ++k) QCOMPARE(ui.Item(k)->maxLength(), 35);
   for (int n = 1; n <= 8; ++n) QCOMPARE(ui.Description(n)->maxLength(), 48);
-  QCOMPARE(ui.FileNameTxt->maxLength(), 8);
   QCOMPARE(form_->centralWidget()->size(), QSize(614, 427));
   QCOMPARE(form_->windowTitle(), QString("Corvella Version 2.0 beta[*]"));
   QVERIFY(!form_->isWindowModified());
@@ -173,23 +175,23 @@ void MainFormLayoutTest::looks() {
   QCOMPARE(ui.ProgramOption(1)->palette().color(ui.ProgramOption(1)->backgroundRole()),
            lightYellow);
   // The equation field stands out from the other descriptions.
-  QVERIFY(ui.Description(1)->palette().color(QPalette::Base) !=
-          ui.Description(2)->palette().color(QPalette::Base));
-  // It still looks like a field to type into, not like a disabled one or
-  // the grey of a menu bar, and says what it is for.
-  const QColor equation = ui.Description(1)->palette().color(QPalette::Base);
-  QVERIFY(ui.Description(1)->isEnabled() && !ui.Description(1)->isReadOnly());
+  QVERIFY(ui.Description(1)->palette().color(QPalette::Active, QPalette::Base) !=
+          ui.Description(2)->palette().color(QPalette::Active, QPalette::Base));
+  // Once usable it looks like a field to type into, not like a disabled one
+  // or the grey of a menu bar, and says what it is for.
+  const QColor equation = ui.Description(1)->palette().color(QPalette::Active, QPalette::Base);
+  QVERIFY(!ui.Description(1)->isReadOnly());
   QVERIFY(equation != QApplication::palette().color(QPalette::Disabled, QPalette::Base));
-  QVERIFY(equation != QApplication::palette().color(QPalette::Button));
-  QVERIFY(equation != QApplication::palette().color(QPalette::Window));
+  QVERIFY(equation != QApplication::palette().color(QPalette::Active, QPalette::Button));
+  QVERIFY(equation != QApplication::palette().color(QPalette::Active, QPalette::Window));
   QVERIFY(equation.lightness() > 200);
   QVERIFY(!ui.Description(1)->placeholderText().isEmpty());
   // Its label stands right above it.
   QCOMPARE(ui.Text6->text(), QString("1st description is for equation"));
   QVERIFY(ui.Description(1)->y() - ui.Text6->geometry().bottom() <= 4);
   // The description panel's texts keep white boxes on the yellow panel.
-  QCOMPARE(ui.Description(2)->palette().color(QPalette::Base),
-           QApplication::palette().color(QPalette::Base));
+  QCOMPARE(ui.Description(2)->palette().color(QPalette::Active, QPalette::Base),
+           QApplication::palette().color(QPalette::Active, QPalette::Base));
 
   QCOMPARE(ui.Title->font().families().value(0), QString("DejaVu Sans Mono"));
   QCOMPARE(ui.Title->font().pointSizeF(), 8.25);
@@ -203,12 +205,12 @@ void MainFormLayoutTest::looks() {
   QVERIFY(ui.FileNameTxt->alignment() & Qt::AlignHCenter);
   QVERIFY(ui.Text2->isReadOnly());
   QVERIFY(!ui.tiprogram->isReadOnly());
-  QCOMPARE(ui.tiprogram->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  QCOMPARE(ui.tiprogram->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 
   QCOMPARE(ui.List1->columns(), 12);
   QCOMPARE(ui.List2->columns(), 4);
   QCOMPARE(ui.List3->columns(), 3);
-  QCOMPARE(ui.FrameMath->findChildren<QLabel*>().size(), 20);
+  QCOMPARE(ui.FrameMath->findChildren<TextButton*>().size(), 20);
 }
 
 void MainFormLayoutTest::mathLabelsShowTheirCaptions_data() {
@@ -223,7 +225,7 @@ void MainFormLayoutTest::mathLabelsShowTheirCaptions_data() {
 void MainFormLayoutTest::mathLabelsShowTheirCaptions() {
   QFETCH(int, index);
   QFETCH(QByteArray, caption);
-  QLabel* label = ui().Symbols(index);
+  TextButton* label = ui().Symbols(index);
   QVERIFY(label);
   QCOMPARE(label->objectName(), QString("Symbols_%1").arg(index));
   QCOMPARE(TextToBytes(label->text()), caption.toStdString());
@@ -257,14 +259,16 @@ void MainFormLayoutTest::stackingOrder() {
 
 void MainFormLayoutTest::menuBarEntries() {
   const QList<QStringList> expected = {
-      {"FileMenubar:File", "SaveMenubar:Save", "LoadMenubar:Load", "ExitMenubar:Exit"},
-      {"EditMenubar:Edit", "UndoMenubar:Undo", "RedoMenubar:Redo"},
-      {"MenuMenubar:Menu", "NextMenubar:Next", "PreviousMenubar:Previous",
-       "Move_Menu:Move or Delete Menus and Items", "NewMenubar:New Menu Bar - Deletes Current Bar"},
-      {"CalculatorMenubar:Calculator", "clipboardmenubar:Copy to Clipboard",
-       "exportmenubar:Export Program File\u2026", ":", "importmenubar:Import Program\u2026",
-       "importclipboardmenubar:Import from Clipboard"},
-      {"helpmenubar:Help", "aboutmenu:about"},
+      {"FileMenubar:&File", "SaveMenubar:&Save", "SaveAsMenubar:Save &As\u2026",
+       "LoadMenubar:&Load", "OpenMenubar:&Open\u2026", "ExitMenubar:E&xit"},
+      {"EditMenubar:&Edit", "UndoMenubar:&Undo", "RedoMenubar:&Redo"},
+      {"MenuMenubar:&Menu", "NextMenubar:&Next", "PreviousMenubar:&Previous",
+       "Move_Menu:&Move or Delete Menus and Items",
+       "NewMenubar:New Menu &Bar - Deletes Current Bar"},
+      {"CalculatorMenubar:&Calculator", "clipboardmenubar:&Copy to Clipboard",
+       "exportmenubar:&Export Program File\u2026", ":", "importmenubar:&Import Program\u2026",
+       "importclipboardmenubar:Import from Clip&board"},
+      {"helpmenubar:&Help", "aboutmenu:&about"},
   };
   QList<QStringList> shown;
   for (QAction* top : form_->menuBar()->actions()) {
@@ -277,7 +281,8 @@ void MainFormLayoutTest::menuBarEntries() {
 }
 
 // With a menu name and all ten entries filled, Tab walks the visible controls
-// in order and comes back to the menu name.
+// in reading order (left column, right column, bottom strip) and comes back
+// to the menu name; texts that only inform are passed by.
 void MainFormLayoutTest::tabOrderSkipsHiddenControls() {
   test::Type("A");
   for (int k = 1; k <= 10; ++k) {
@@ -295,28 +300,23 @@ void MainFormLayoutTest::tabOrderSkipsHiddenControls() {
   }
   QStringList expected = {"Title"};
   for (int k = 1; k <= 10; ++k) expected << QString("Item_%1").arg(k);
+  expected << "SaveCmd"
+           << "Command1"
+           << "FileNameTxt"
+           << "Command2"
+           << "Command9"
+           << "SymbolsCmd"
+           << "CustomCmd"
+           << "Command7"
+           << "CommandsCmd"
+           << "Command11";
   for (int n = 1; n <= 8; ++n) expected << QString("Description_%1").arg(n);
   expected << "tiprogram"
-           << "ProblemList"
-           << "Command2"
-           << "Command3"
-           << "Command4"
-           << "SaveCmd"
-           << "Command1"
            << "CopyClipboardCmd"
-           << "FileNameTxt"
-           << "SymbolsCmd"
-           << "Command7"
-           << "Command9"
-           << "Text1"
-           << "Text4"
-           << "comments"
-           << "Text5"
-           << "Text6"
-           << "Command11"
-           << "CustomCmd"
-           << "CommandsCmd"
-           << "ProgramOption_0";
+           << "ProgramOption_0"
+           << "ProblemList"
+           << "Command4"
+           << "Command3";
   QCOMPARE(walked, expected);
 }
 

@@ -226,7 +226,8 @@ void PaletteFormsTest::windowKinds() {
     auto* list = form->findChild<ColumnList*>("List1");
     QCOMPARE(list->columns(), columns);
     QCOMPARE(list->font(), platform_->CalculatorFont(8.25, false));
-    QVERIFY(list->toolTip().startsWith("1. Click on symbol or command to insert"));
+    QVERIFY(
+        list->toolTip().startsWith("Click a symbol or command, or press Enter on it, to insert"));
   }
 }
 
@@ -294,8 +295,8 @@ void PaletteFormsTest::mathLabelsStandLowerInThePanel() {
   QCOMPARE(frame->geometry(), QRect(0, 0, 345, 201));
   int labels = 0;
   for (int i = 22; i <= 69; ++i) {
-    auto* inWindow = math->findChild<QLabel*>(QString("Symbols_%1").arg(i));
-    QLabel* inPanel = ui().Symbols(i);
+    auto* inWindow = math->findChild<TextButton*>(QString("Symbols_%1").arg(i));
+    TextButton* inPanel = ui().Symbols(i);
     QCOMPARE(inWindow == nullptr, inPanel == nullptr);
     if (!inWindow) continue;
     ++labels;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QSignalSpy>
 #include <QStringDecoder>
 #include <QTest>
 #include <QTimer>
@@ -95,17 +96,23 @@ void PlatformTest::fieldKeepsEveryByteItIsGiven() {
 
 void PlatformTest::fieldRefusesCharactersWithoutByte() {
   QLineEdit field;
-  field.setValidator(new ShownTextValidator(&field));
+  auto* validator = new ShownTextValidator(&field);
+  field.setValidator(validator);
   QVERIFY(test::ShowActive(&field));
   test::TypeInto(&field, QString::fromUtf8("a\u0394\u20ACb\u3042\u2192"));
   QCOMPARE(TextToBytes(field.text()), std::string("a\x84"
                                                   "b\xBB"));
 
-  // A paste holding a character without a byte is refused whole.
-  QGuiApplication::clipboard()->setText(QString::fromUtf8("x\u20ACy"));
+  // A paste holding a character without a byte is taken as far as it can
+  // be, and the character left out is told.
+  QSignalSpy leftOut(validator, &ShownTextValidator::leftOut);
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("x\u20ACy\u20AC"));
   field.paste();
   QCOMPARE(TextToBytes(field.text()), std::string("a\x84"
-                                                  "b\xBB"));
+                                                  "b\xBBxy"));
+  QCOMPARE(leftOut.size(), 1);
+  QCOMPARE(leftOut.front().front().toString(), QString::fromUtf8("\u20AC"));
+  QCOMPARE(field.cursorPosition(), 6);
 }
 
 // Text from anywhere goes through the same table: an arrow is the store

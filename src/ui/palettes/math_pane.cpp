@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/palettes/math_pane.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
+#include "platform/shown_text.h"
 #include "storage/palette_lists.h"
 
 namespace corvella {
@@ -36,7 +38,7 @@ MathPane::MathPane(ControlTable& table, QWidget* frame, int drop, Platform& plat
     : QObject(frame) {
   for (const MathLabelPlace& place : kMathLabelPlaces) {
     const std::string caption(MathCaptionOf(place.index).value_or(""));
-    ClickLabel* label =
+    TextButton* label =
         table.AddMember(labels_, place.index, frame,
                         {.name = "Symbols",
                          .place = {place.left, place.top + drop, place.width, kMathLabelHeight},
@@ -44,9 +46,23 @@ MathPane::MathPane(ControlTable& table, QWidget* frame, int drop, Platform& plat
                          .tip = kTipInsert,
                          .font = Font::Calc,
                          .flags = kVCentred});
-    connect(label, &ClickLabel::clicked, this,
+    // The placeholder byte reads as "…" to a screen reader.
+    label->setAccessibleName(
+        BytesToText(caption).replace(CharOfByte(0xFF), QStringLiteral("\u2026")));
+    connect(label, &TextButton::clicked, this,
             [&platform, caption, copied] { CopyToClipboard(platform, caption, copied); });
   }
+  SetTabOrder(ReadingOrder());
+}
+
+std::vector<QWidget*> MathPane::ReadingOrder() const {
+  std::array<MathLabelPlace, 20> places = kMathLabelPlaces;
+  std::sort(places.begin(), places.end(), [](const MathLabelPlace& a, const MathLabelPlace& b) {
+    return a.left != b.left ? a.left < b.left : a.top < b.top;
+  });
+  std::vector<QWidget*> order;
+  for (const MathLabelPlace& place : places) order.push_back(labels_(place.index));
+  return order;
 }
 
 }  // namespace corvella

@@ -18,8 +18,8 @@
 namespace corvella {
 
 inline constexpr const char* kTipInsert =
-    "1. Click on symbol or command to insert 2. Position pointer to location to insert 3. Ctrl "
-    "'V' to insert";
+    "Click a symbol or command, or press Enter on it, to insert it at the cursor of the field you "
+    "were typing in; it is also copied for Ctrl+V";
 
 // Told of each text a palette click put on the clipboard.
 using CopiedText = std::function<void(const std::string& bytes)>;

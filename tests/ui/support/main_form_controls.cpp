@@ -67,7 +67,7 @@ MainFormControls::MainFormControls(MainForm& form) {
   for (QObject* label : FrameMath->children()) {
     const QString name = label->objectName();
     if (name.startsWith("Symbols_"))
-      Symbols.Set(name.mid(8).toInt(), qobject_cast<ClickLabel*>(label));
+      Symbols.Set(name.mid(8).toInt(), qobject_cast<TextButton*>(label));
   }
 
   FrameLoad = Child<QWidget>(c, "FrameLoad");

@@ -71,7 +71,7 @@ struct MainFormControls {
   QPushButton* AddCustomCmd;
   QPushButton* DeleteCustomFromList;
   QWidget* FrameMath;
-  ControlArray<ClickLabel, 22, 69> Symbols;
+  ControlArray<TextButton, 22, 69> Symbols;
 
   // Load panel
   QWidget* FrameLoad;
