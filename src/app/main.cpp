@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  // Where the window's settings (the screen preview's) are kept.
+  QApplication::setOrganizationName("Corvella");
+  QApplication::setApplicationName("corvella");
   corvella::QtPlatform platform;
 
   // Qt has taken its own options out of argv; what is left may name the folder.

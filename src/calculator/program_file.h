@@ -14,13 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "model/calculator_model.h"
 #include "model/menu_bar.h"
 #include "model/program_builder.h"
 #include "storage/file_io.h"
 
 namespace corvella {
-
-enum class CalculatorModel { Ti89, Ti92Plus, Voyage200 };
 
 // What a program file is made with: the program's name on the calculator,
 // the calculator folder it goes to and the calculator it is for.

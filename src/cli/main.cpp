@@ -1,21 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // corvella-build: loads a menu bar file as the program's Load does and writes
-// the program text of one form to standard output, as raw bytes, or exports it
-// as a calculator program file; or imports a calculator program back into a
+// the program text of one form to standard output, as raw bytes, exports it as
+// a calculator program file, sends that file to a calculator or draws the
+// calculator's screen showing it; or imports a calculator program back into a
 // menu bar file.
 
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calculator/calculator_names.h"
 #include "calculator/problems.h"
 #include "calculator/program_file.h"
 #include "calculator/program_import.h"
+#include "cli/preview_png.h"
+#include "link/calculator_link.h"
+#include "link/send_program.h"
+#include "link/tilp_link.h"
 #include "model/program_builder.h"
 #include "model/quoted_texts.h"
+#include "preview/screen_preview.h"
 #include "storage/file_io.h"
 #include "storage/menu_bar_file.h"
 #include "version.h"
@@ -24,6 +32,10 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: corvella-build [--form matrix|std|eqw] [--export FILE.89p|FILE.9xp|FILE.v2p]\n"
+    "                      [--name NAME] [--folder FOLDER] FILE.dat\n"
+    "       corvella-build [--form matrix|std|eqw] --send\n"
+    "                      [--cable silverlink|directlink|blacklink|graylink|tiemu]\n"
+    "                      [--port N] [--model ti89|ti92p|v200] [--replace]\n"
     "                      [--name NAME] [--folder FOLDER] FILE.dat\n"
     "       corvella-build --check [--form matrix|std|eqw] [--model ti89|ti92p|v200] FILE.dat\n"
     "       corvella-build --import PROGRAM --save OUT.dat\n"
@@ -43,7 +55,28 @@ constexpr const char* kUsage =
     "                  of a calculator command; upper case becomes lower case.\n"
     "                  Default: the name of FILE.dat before its first dot.\n"
     "  --folder FOLDER the calculator folder the program goes to, named by the\n"
-    "                  same rules (with --export); default: main\n"
+    "                  same rules (with --export or --send); default: main\n"
+    "  --send          send the program file --export would write straight to a\n"
+    "                  calculator, through TiLP's link libraries\n"
+    "  --cable CABLE   the link cable (with --send): silverlink (the default) or\n"
+    "                  directlink (USB), blacklink or graylink (serial), tiemu\n"
+    "                  (the TiEmu emulator's virtual cable)\n"
+    "  --port N        the cable's port, 1 to 4 (with --send); default 1, and 2\n"
+    "                  for tiemu\n"
+    "  --model MODEL   the calculator (with --send, --preview or --check): ti89 (the\n"
+    "                  default; 160 x 100; over directlink, the TI-89 Titanium),\n"
+    "                  ti92p or v200 (240 x 128)\n"
+    "  --replace       replace a program of the same name and folder already on\n"
+    "                  the calculator (with --send); without it such a send is\n"
+    "                  refused and the calculator's program is kept\n"
+    "  --preview OUT.png\n"
+    "                  draw the calculator's screen with the menu bar as the\n"
+    "                  program of the chosen form sets it up, one image pixel\n"
+    "                  per calculator pixel, and write it as a PNG image;\n"
+    "                  what the drawing can only guess is named on standard\n"
+    "                  error, as notes\n"
+    "  --menu N        open the pull-down of menu N (with --preview), its first\n"
+    "                  entry highlighted\n"
     "  --check         list every place where the program of the form will not\n"
     "                  be what the menu bar file holds, one line each:\n"
     "                  \"menu M, entry E, description D: error: ...\" (as far as\n"
@@ -51,8 +84,6 @@ constexpr const char* kUsage =
     "                  error where an export is refused, a warning where the\n"
     "                  program is made but differs. Exits with status 1 when it\n"
     "                  lists anything, 0 with no output when the bar is clean.\n"
-    "  --model MODEL   the calculator --check measures the screen of: ti89 (the\n"
-    "                  default), ti92p (TI-92 Plus) or v200 (Voyage 200)\n"
     "  --import PROGRAM\n"
     "                  read a menu bar back from a calculator program in any of\n"
     "                  the three forms: a program file (.89p, .9xp, .v2p) in\n"
@@ -71,15 +102,12 @@ constexpr const char* kUsage =
     "for itself (such as xmin, y1 or regeq; main is only a folder). An import is refused when the "
     "program is not a menu bar of one\n"
     "of the three forms, is tokenized (it has run on the calculator), or the file\n"
-    "holds several variables or no program. Every refusal or failure exits with\n"
-    "a non-zero status and a message on standard error, and writes no file.\n";
-
-std::optional<corvella::CalculatorModel> ParseModel(const std::string& name) {
-  if (name == "ti89") return corvella::CalculatorModel::Ti89;
-  if (name == "ti92p") return corvella::CalculatorModel::Ti92Plus;
-  if (name == "v200") return corvella::CalculatorModel::Voyage200;
-  return std::nullopt;
-}
+    "holds several variables or no program. A send makes the export's checks\n"
+    "before it uses the cable, so a refused program changes nothing on the\n"
+    "calculator; it then fails when no cable or calculator answers, when the\n"
+    "calculator refuses a packet, or when the link breaks. Every refusal or\n"
+    "failure exits with a non-zero status and a message on standard error, and\n"
+    "writes no file.\n";
 
 std::optional<corvella::ProgramForm> ParseForm(const std::string& name) {
   if (name == "matrix") return corvella::ProgramForm::Matrix;
@@ -108,19 +136,83 @@ struct Options {
   std::optional<std::string> folder;
   std::optional<std::string> importFile;
   std::optional<std::string> save;
+  bool send = false;
+  bool replace = false;
+  std::optional<std::string> cable;
+  std::optional<std::string> port;
+  std::optional<std::string> model;
+  std::optional<std::string> preview;
+  std::optional<std::string> menu;
   bool check = false;
-  std::optional<corvella::CalculatorModel> model;
 };
 
 // One line per problem on standard output; status 1 when there is any.
 int Check(const corvella::MenuBar& bar, const Options& options) {
   const std::vector<corvella::Problem> problems = corvella::CheckBar(
-      bar, options.form, options.model.value_or(corvella::CalculatorModel::Ti89));
+      bar, options.form, *corvella::CalculatorModelOfOption(options.model.value_or("ti89")));
   for (const corvella::Problem& problem : problems)
     std::cout << corvella::ProblemLine(problem) << "\n";
   std::cout.flush();
   if (!std::cout) return 1;
   return problems.empty() ? 0 : 1;
+}
+
+// The program name given with --name, or the one taken from the file name.
+std::optional<std::string> ProgramName(const Options& options, const std::string& fileName,
+                                       std::string& error) {
+  if (options.name) return *options.name;
+  const corvella::CalculatorName fromFile =
+      corvella::CheckCalculatorName(corvella::BaseName(fileName), "program name");
+  if (!fromFile.ok()) {
+    error = fromFile.error + " It was taken from the file name; give one with --name.";
+    return std::nullopt;
+  }
+  return fromFile.name;
+}
+
+// The screen showing the loaded bar, written as a PNG image.
+int WritePreview(const corvella::MenuBar& bar, const Options& options) {
+  corvella::PreviewRequest request;
+  request.form = options.form;
+  request.model = corvella::CalculatorModel::Ti89;
+  if (options.model) request.model = *corvella::CalculatorModelOfOption(*options.model);
+  if (options.menu) {
+    request.openMenu = std::stoi(*options.menu);
+    if (request.openMenu > bar.MenuCount)
+      return Refuse("there is no menu " + *options.menu + ": the bar has " +
+                    std::to_string(bar.MenuCount) + " menu(s)");
+  }
+  const corvella::Preview preview = corvella::DrawPreview(bar, request);
+  for (const std::string& note : preview.notes)
+    std::cerr << "corvella-build: note: " << note << "\n";
+  const std::optional<std::string> png = corvella::PngOfScreen(preview.screen);
+  if (!png) return Refuse("cannot encode the PNG image");
+  const std::filesystem::path out(*options.preview);
+  const corvella::Result written = corvella::WriteFileReplacing(
+      out.has_parent_path() ? out.parent_path() : ".", out.filename().string(), *png);
+  return written.ok() ? 0 : Refuse(written.error);
+}
+
+int Send(const Options& options, const corvella::MenuBar& bar, const std::string& fileName) {
+  corvella::SendRequest request;
+  std::string error;
+  const std::optional<std::string> name = ProgramName(options, fileName, error);
+  if (!name) return Refuse(error);
+  request.name = *name;
+  request.folder = options.folder.value_or(corvella::kDefaultFolder);
+  request.settings.cable = *corvella::LinkCableOfOption(options.cable.value_or("silverlink"));
+  request.settings.port =
+      options.port ? std::stoi(*options.port) : corvella::DefaultLinkPort(request.settings.cable);
+  request.settings.model = *corvella::CalculatorModelOfOption(options.model.value_or("ti89"));
+  const std::unique_ptr<corvella::CalculatorLink> link = corvella::MakeTilpLink();
+  const corvella::SendOutcome outcome = corvella::SendProgramToCalculator(
+      *link, bar, options.form, corvella::BuildProgram(bar, options.form), request,
+      [&](const std::string&) { return options.replace; });
+  if (outcome.kind == corvella::SendOutcome::Kind::Kept)
+    return Refuse(outcome.message + " Give --replace to replace it.");
+  if (!outcome.ok()) return Refuse(outcome.message);
+  std::cout << outcome.message << "\n";
+  return 0;
 }
 
 int Import(const Options& options) {
@@ -149,10 +241,13 @@ int main(int argc, char** argv) {
       std::cout << "corvella-build " << corvella::kVersionText << "\n";
       return 0;
     }
+    if (arg == "--send" || arg == "--replace") {
+      (arg == "--send" ? options.send : options.replace) = true;
+      continue;
+    }
     // An option with a value, as "--opt VALUE" or "--opt=VALUE".
     std::optional<std::string>* valueOf = nullptr;
     std::optional<std::string> form;
-    std::optional<std::string> model;
     std::string option = arg.substr(0, arg.find('='));
     if (option == "--form") valueOf = &form;
     if (option == "--export") valueOf = &options.exportFile;
@@ -160,7 +255,11 @@ int main(int argc, char** argv) {
     if (option == "--folder") valueOf = &options.folder;
     if (option == "--import") valueOf = &options.importFile;
     if (option == "--save") valueOf = &options.save;
-    if (option == "--model") valueOf = &model;
+    if (option == "--cable") valueOf = &options.cable;
+    if (option == "--port") valueOf = &options.port;
+    if (option == "--model") valueOf = &options.model;
+    if (option == "--preview") valueOf = &options.preview;
+    if (option == "--menu") valueOf = &options.menu;
     if (valueOf) {
       if (arg == option) {
         if (i + 1 >= argc) return UsageError(option + " needs a value");
@@ -173,10 +272,6 @@ int main(int argc, char** argv) {
         std::optional<corvella::ProgramForm> parsed = ParseForm(*form);
         if (!parsed) return UsageError("unknown form \"" + *form + "\"");
         options.form = *parsed;
-      }
-      if (model) {
-        options.model = ParseModel(*model);
-        if (!options.model) return UsageError("unknown model \"" + *model + "\"");
       }
     } else if (arg == "--check") {
       options.check = true;
@@ -192,15 +287,34 @@ int main(int argc, char** argv) {
     if (!options.importFile) return UsageError("--save goes with --import");
     if (!options.save) return UsageError("--import needs --save OUT.dat");
     if (options.file || formGiven || options.exportFile || options.name || options.folder ||
-        options.check || options.model)
+        options.send || options.replace || options.cable || options.port || options.model ||
+        options.preview || options.menu || options.check)
       return UsageError("--import takes only --save");
     return Import(options);
   }
   if (!options.file) return UsageError("no file given");
-  if (!options.exportFile && (options.name || options.folder))
-    return UsageError("--name and --folder go with --export");
-  if (options.check && options.exportFile) return UsageError("--check does not go with --export");
-  if (options.model && !options.check) return UsageError("--model goes with --check");
+  if (options.send && options.exportFile) return UsageError("--send and --export go apart");
+  if (!options.exportFile && !options.send && (options.name || options.folder))
+    return UsageError("--name and --folder go with --export or --send");
+  if (!options.send && (options.replace || options.cable || options.port))
+    return UsageError("--cable, --port and --replace go with --send");
+  if (options.check && (options.exportFile || options.send || options.preview))
+    return UsageError("--check goes apart from --export, --send and --preview");
+  if (!options.send && !options.preview && !options.check && options.model)
+    return UsageError("--model goes with --send, --preview or --check");
+  if (!options.preview && options.menu) return UsageError("--menu goes with --preview");
+  if (options.preview && (options.exportFile || options.send))
+    return UsageError("--preview goes apart from --export and --send");
+  if (options.menu && (options.menu->size() != 1 || (*options.menu)[0] < '1' ||
+                       (*options.menu)[0] > '0' + corvella::kMaxMenus))
+    return UsageError("--menu takes a menu number from 1 to 8");
+  if (options.cable && !corvella::LinkCableOfOption(*options.cable))
+    return UsageError("unknown cable \"" + *options.cable + "\"");
+  if (options.model && !corvella::CalculatorModelOfOption(*options.model))
+    return UsageError("unknown calculator \"" + *options.model + "\"");
+  if (options.port && (options.port->size() != 1 || (*options.port)[0] < '1' ||
+                       (*options.port)[0] > '0' + corvella::kMaxLinkPort))
+    return UsageError("the port must be 1 to 4, not \"" + *options.port + "\"");
 
   if (options.exportFile) {
     const std::string why = corvella::CheckProgramFileName(
@@ -222,6 +336,8 @@ int main(int argc, char** argv) {
   bar.ShowPage();
 
   if (options.check) return Check(bar, options);
+  if (options.send) return Send(options, bar, fileName);
+  if (options.preview) return WritePreview(bar, options);
   const std::string text = corvella::BuildProgram(bar, options.form);
   if (!options.exportFile) {
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -238,17 +354,10 @@ int main(int argc, char** argv) {
   if (corvella::Result errors = corvella::CheckBarForExport(bar, options.form, *exportModel);
       !errors.ok())
     return Refuse(errors.error);
-  std::string name;
-  if (options.name) {
-    name = *options.name;
-  } else {
-    const corvella::CalculatorName fromFile =
-        corvella::CheckCalculatorName(corvella::BaseName(fileName), "program name");
-    if (!fromFile.ok())
-      return Refuse(fromFile.error + " It was taken from the file name; give one with --name.");
-    name = fromFile.name;
-  }
+  std::string error;
+  const std::optional<std::string> name = ProgramName(options, fileName, error);
+  if (!name) return Refuse(error);
   const corvella::Result exported = corvella::ExportProgramFile(
-      *options.exportFile, text, name, options.folder.value_or(corvella::kDefaultFolder));
+      *options.exportFile, text, *name, options.folder.value_or(corvella::kDefaultFolder));
   return exported.ok() ? 0 : Refuse(exported.error);
 }

@@ -7,15 +7,18 @@
 
 #include "calculator/calculator_names.h"
 #include "calculator/problems.h"
+#include "link/tilp_link.h"
 #include "storage/menu_bar_file.h"
 #include "ui/export_dialog.h"
 #include "ui/load_panel.h"
+#include "ui/send_dialog.h"
 
 namespace corvella {
 
 namespace {
 
 constexpr const char* kRefusedExport = "The program cannot be exported. ";
+constexpr const char* kRefusedSend = "The program cannot be sent. ";
 // Both cases of each extension: the file dialog matches names case by case.
 constexpr const char* kImportFilters =
     "Calculator programs and texts (*.89p *.9xp *.v2p *.txt *.89P *.9XP *.V2P *.TXT);;"
@@ -119,6 +122,37 @@ QString CalculatorFiles::Export(const std::string& program, ProgramForm form) {
       .arg(ShownFileName(file.filename().string()),
            CalculatorModelName(model.value_or(chosen.model)), QString::fromStdString(chosen.name),
            QString::fromStdString(chosen.folder));
+}
+
+// The export's refusals of the text come first; the dialog checks the names
+// and sends, and the names it tried stand for the next Send or Export.
+QString CalculatorFiles::Send(const std::string& program, ProgramForm form) {
+  if (program == kNoMenuEntered) {
+    platform_.ShowMessage(std::string(kRefusedSend) +
+                          "There is no program yet: type a menu name first.");
+    return {};
+  }
+  if (const Result errors = CheckBarForExport(session_.Bar(), form, session_.LastExport().model);
+      !errors.ok()) {
+    platform_.ShowMessage(kRefusedSend + errors.error);
+    return {};
+  }
+  if (!link_) {
+    ownLink_ = MakeTilpLink();
+    link_ = ownLink_.get();
+  }
+  std::string note;
+  ExportChoices names = session_.ProposedExport(form, note);
+  SendDialog dialog(platform_, *link_, {session_.Bar(), form, program, names.name, names.folder},
+                    window_);
+  dialog.exec();
+  window_->activateWindow();
+  if (const std::optional<SendRequest>& tried = dialog.LastTried()) {
+    names.name = tried->name;
+    names.folder = tried->folder;
+    session_.AcceptExport(names, form);
+  }
+  return QString::fromStdString(dialog.StatusLine());
 }
 
 std::optional<ImportedBar> CalculatorFiles::ImportFile() {

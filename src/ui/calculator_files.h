@@ -2,14 +2,16 @@
 #pragma once
 
 // The calculator file commands' dialogs and messages, on the session: Export
-// Program File, Import Program and Import from Clipboard. The window asks
+// Program File, Send to Calculator, Import Program and Import from Clipboard. The window asks
 // about unsaved changes first and shows what comes back.
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "calculator/program_import.h"
+#include "link/calculator_link.h"
 #include "platform/platform.h"
 #include "session/session.h"
 
@@ -37,11 +39,20 @@ class CalculatorFiles {
   // when the user cancelled or has been told why it cannot be read.
   std::optional<ImportedBar> ImportFile();
   std::optional<ImportedBar> ImportClipboard();
+  // Sends the program Export would write, through the send dialog, with the
+  // export's names. The status line's report; empty when nothing was sent,
+  // kept or cancelled.
+  QString Send(const std::string& program, ProgramForm form);
+  // The link Send uses: one over TiLP's libraries until another is set (the
+  // caller keeps it alive).
+  void SetLink(CalculatorLink* link) { link_ = link; }
 
  private:
   Session& session_;
   Platform& platform_;
   QWidget* window_;
+  std::unique_ptr<CalculatorLink> ownLink_;
+  CalculatorLink* link_ = nullptr;
 };
 
 }  // namespace corvella

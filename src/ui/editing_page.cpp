@@ -304,6 +304,18 @@ MenuBar EditingPage::WithFieldsStored() const {
   return bar;
 }
 
+void EditingPage::OpenMenu(int m) {
+  const MenuBar before = document_;
+  const bool described = StoreDescriptions();
+  const bool stored = (HasMenuName() && StorePage()) || described;
+  document_.GoToMenu(m);
+  ShowCurrentMenu();
+  if (stored)
+    emit changed(before);
+  else
+    emit moved();
+}
+
 QString EditingPage::InsertAtCursor(const std::string& bytes) {
   QLineEdit* field = lastEntered_;
   if (!field || !field->isEnabled()) return {};

@@ -43,6 +43,9 @@ class EditingPage : public QObject {
   // Shows the document's current menu: its texts, its number, and the current
   // entry's number, descriptions and red colour.
   void ShowCurrentMenu();
+  // Shows menu m, asked for from outside the page: the fields are stored
+  // first, as leaving them stores them.
+  void OpenMenu(int m);
   // Gives the menu name the focus, as when the window opens.
   void FocusMenuName();
   // After the document changed under the page (undo, redo), the focus moves

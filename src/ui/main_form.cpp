@@ -126,6 +126,8 @@ void MainForm::CreateActions() {
   exportAction_ =
       AddCommand("exportmenubar", "&Export Program File\u2026", &MainForm::ExportProgram);
   exportAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+  sendAction_ = AddCommand("sendmenubar", "&Send to Calculator\u2026", &MainForm::SendToCalculator);
+  sendAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   importAction_ = AddCommand("importmenubar", "&Import Program\u2026", &MainForm::ImportProgram);
   importClipboardAction_ = AddCommand("importclipboardmenubar", "Import from Clip&board",
                                       &MainForm::ImportFromClipboard);
@@ -167,6 +169,7 @@ void MainForm::ConnectParts() {
     const MenuBar typed = editingPage_->WithFieldsStored();
     setWindowModified(session_.HasUnsavedChanges(typed));
     CheckProblems(typed);
+    emit sessionChanged();
   });
   connect(editingPage_, &EditingPage::moved, this, &MainForm::ShowSessionState);
   connect(editMenusPage_, &EditMenusPage::moved, this, &MainForm::ShowSessionState);
@@ -200,6 +203,9 @@ void MainForm::ConnectParts() {
     TellTooLong(editingPage_->entryFields()(k), QStringLiteral("A title"), tell);
   for (int n = 1; n <= kDescriptions; ++n)
     TellTooLong(editingPage_->descriptionFields()(n), QStringLiteral("A description"), tell);
+  connect(this, &MainForm::sessionChanged, screenPreview_,
+          [this] { screenPreview_->Show(editingPage_->WithFieldsStored(), SelectedForm()); });
+  connect(screenPreview_, &CalculatorScreenView::menuClicked, editingPage_, &EditingPage::OpenMenu);
 }
 
 void MainForm::Run(Command command) {
@@ -291,9 +297,10 @@ void MainForm::StorePageAndRebuild() {
 }
 
 void MainForm::EnableMenuEntries(bool enabled) {
-  for (QAction* entry : {nextAction_, previousAction_, editMenusAction_, copyAction_, exportAction_,
-                         importAction_, importClipboardAction_, newBarAction_, aboutAction_,
-                         saveAction_, loadAction_, exitAction_, openAction_, saveAsAction_})
+  for (QAction* entry :
+       {nextAction_, previousAction_, editMenusAction_, copyAction_, exportAction_, sendAction_,
+        importAction_, importClipboardAction_, newBarAction_, aboutAction_, saveAction_,
+        loadAction_, exitAction_, openAction_, saveAsAction_})
     entry->setEnabled(enabled);
 }
 
@@ -562,6 +569,10 @@ void MainForm::ExportProgram() {
   if (exported.isEmpty()) return;
   CheckProblems(document_);  // for the calculator just chosen
   ShowStatus(exported + problemList_->WithCount());
+}
+
+void MainForm::SendToCalculator() {
+  ShowStatus(calculatorFiles_.Send(programPanel_->ProgramBytes(), SelectedForm()));
 }
 
 void MainForm::ImportProgram() {

@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "session/session.h"
 #include "ui/calculator_files.h"
+#include "ui/calculator_screen_view.h"
 
 class QAction;
 class QCloseEvent;
@@ -58,10 +59,11 @@ class MainForm : public QMainWindow {
   // Hides every right-hand panel, the Edit Menus page and the palette hint,
   // then shows the given panel. The Load panel is left as it is.
   void ShowPanel(QWidget* panel);
+  void SetCalculatorLink(CalculatorLink* link) { calculatorFiles_.SetLink(link); }
 
  signals:
-  // Announced after anything a view may follow changed: the bar, the current
-  // menu or entry, the program form, the open file or the File Name.
+  // Announced after anything a view may follow changed: the bar (also as typed),
+  // the current menu or entry, the program form, the open file or the File Name.
   void sessionChanged();
 
  protected:
@@ -145,6 +147,7 @@ class MainForm : public QMainWindow {
   void ExportProgram();
   void ImportProgram();
   void ImportFromClipboard();
+  void SendToCalculator();
   // Makes the imported bar the session's, in the form it was read in.
   void TakeImported(const std::optional<ImportedBar>& imported);
 
@@ -160,6 +163,7 @@ class MainForm : public QMainWindow {
   PaletteWindows* palettes_ = nullptr;
   CustomPane* customPane_ = nullptr;
   MathPane* mathPane_ = nullptr;
+  CalculatorScreenView* screenPreview_ = new CalculatorScreenView(this);
   ProblemList* problemList_ = nullptr;
 
   // The window's own controls; main_form_layout.cpp names each beside it.
@@ -208,6 +212,7 @@ class MainForm : public QMainWindow {
   QAction* exportAction_ = nullptr;
   QAction* importAction_ = nullptr;
   QAction* importClipboardAction_ = nullptr;
+  QAction* sendAction_ = nullptr;
   QAction* aboutAction_ = nullptr;
 };
 

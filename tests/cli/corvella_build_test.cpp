@@ -164,6 +164,50 @@ TEST(CorvellaBuildExport, RefusalsExitWithAMessageAndLeaveNoFile) {
   EXPECT_EQ(folder.FileCount(), 2u);  // the two .dat files
 }
 
+// Sends that end before the cable is used: the command line's mistakes and
+// the export's refusals. The sends themselves are tested against the emulator.
+TEST(CorvellaBuildSend, MistakesAndRefusalsExitBeforeTheCableIsUsed) {
+  TempFolder folder;
+  corvella::MenuBar quoted = corvella::testing_calculator::WorkedExample();
+  quoted.Menus(1).Title = "Al\"g";
+  folder.Write("quoted.dat", corvella::MenuBarFileText(quoted));
+  struct Case {
+    std::string args;
+    int exit_code;
+    std::string message;
+  };
+  for (const Case& c : {
+           Case{"--send --cable usb " + kExample, 2, "unknown cable \"usb\""},
+           Case{"--send --model ti83 " + kExample, 2, "unknown calculator \"ti83\""},
+           Case{"--send --port 5 " + kExample, 2, "the port must be 1 to 4, not \"5\""},
+           Case{"--send --port=0 " + kExample, 2, "the port must be 1 to 4, not \"0\""},
+           Case{"--cable tiemu " + kExample, 2, "--cable, --port and --replace go with --send"},
+           Case{"--replace " + kExample, 2, "--cable, --port and --replace go with --send"},
+           Case{"--send --export " + Quoted(folder.path() / "a.89p") + " " + kExample, 2,
+                "--send and --export go apart"},
+           Case{"--send --import x --save y.dat", 2, "--import takes only --save"},
+           Case{"--send --cable tiemu --name 1st " + kExample, 1,
+                "The program name \"1st\" must start with a letter."},
+           Case{"--send --cable tiemu --name a --folder Prgm " + kExample, 1,
+                "The folder name \"Prgm\" is taken by a command or function of the calculator."},
+           Case{"--send --cable tiemu " + kExample, 1,
+                "The program name \"worked_example\" is too long"},
+           Case{"--send --cable directlink --model v200 --name a " + kExample, 1,
+                "The DirectLink cable fits only the USB port of the TI-89 Titanium: choose TI-89, "
+                "or the cable for the Voyage 200."},
+           Case{"--form std --send --cable tiemu --name q " + Quoted(folder.path() / "quoted.dat"),
+                1,
+                "These texts hold a double quote, which would end the calculator's string "
+                "early:\nmenu 1 (Al\"g)\n"},
+       }) {
+    ToolRun run = Build(c.args);
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.args;
+    EXPECT_EQ(run.out, "") << c.args;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << ": " << run.err;
+  }
+  EXPECT_EQ(folder.FileCount(), 1u);
+}
+
 TEST(CorvellaBuildImport, ExportedOrPrintedProgramsComeBackAsMenuBarFiles) {
   TempFolder folder;
   for (const char* form : {"matrix", "std", "eqw"}) {
@@ -318,9 +362,12 @@ TEST(CorvellaBuildCheck, ListsEachProblemWithItsPlace) {
 TEST(CorvellaBuildCheck, MistakenInvocationsAreUsageErrors) {
   const std::string example = std::string(CORVELLA_TEST_DATA) + "/worked_example.dat";
   for (const auto& [args, message] : {
-           std::pair{"--check --model ti83 " + example, "unknown model \"ti83\""},
-           std::pair{"--model ti89 " + example, "--model goes with --check"},
-           std::pair{"--check --export a.89p " + example, "--check does not go with --export"},
+           std::pair{"--check --model ti83 " + example, "unknown calculator \"ti83\""},
+           std::pair{"--model ti89 " + example, "--model goes with --send, --preview or --check"},
+           std::pair{"--check --export a.89p " + example,
+                     "--check goes apart from --export, --send and --preview"},
+           std::pair{"--check --preview a.png " + example,
+                     "--check goes apart from --export, --send and --preview"},
            std::pair{std::string("--check"), "no file given"},
        }) {
     ToolRun run = corvella::testing_cli::RunBuildTool(args);

@@ -783,7 +783,7 @@ calculator_files() {
   # come back. The bar typed here was never saved: the import asks first, and
   # D discards it.
   program_option 1
-  choose_from_menu 3 3 # Calculator > Import Program…
+  choose_from_menu 3 4 # Calculator > Import Program… (after Send to Calculator…)
   answer_question d import-question
   window_of 'Import Program' >/dev/null || fail "the open dialog did not open"
   type_text "e2e.v2p"

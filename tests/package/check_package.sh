@@ -5,7 +5,7 @@
 # error or warning, the AppStream metadata and the desktop entry, the
 # changelog's version, and --version of each program run from the package
 # without a display. The product must not depend on the GPL libraries that
-# only the tests link.
+# only the tests link, and must depend on the link libraries it sends with.
 #
 #   check_package.sh BUILD_DIR VERSION SHOWN_VERSION
 set -euo pipefail
@@ -38,7 +38,8 @@ for path in ./usr/bin/corvella ./usr/bin/corvella-build ./usr/bin/corvella-start
   grep -qx "$path" <<<"$contents" || fail "missing from the package: $path"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for dependency in libqt6widgets6 libc6 fonts-dejavu-core; do
+# The link libraries (GPL-2+) come from the programs' own links, through dpkg-shlibdeps.
+for dependency in libqt6widgets6 libc6 fonts-dejavu-core libticalcs2- libticables2-; do
   grep -q "$dependency" <<<"$depends" || fail "the package does not depend on $dependency: $depends"
 done
 # libtifiles and libticonv (GPL) are test peers only; the product never links them.

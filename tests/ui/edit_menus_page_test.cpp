@@ -296,8 +296,8 @@ void EditMenusPageTest::openingStoresTheFieldBeingEdited() {
   QCOMPARE(test::FocusName(), QString("MoveMenu_1"));
   for (QAction* entry :
        {ui().NextMenubar, ui().PreviousMenubar, ui().Move_Menu, ui().clipboardmenubar,
-        ui().exportmenubar, ui().importmenubar, ui().importclipboardmenubar, ui().NewMenubar,
-        ui().aboutmenu, ui().SaveMenubar, ui().LoadMenubar, ui().ExitMenubar})
+        ui().exportmenubar, ui().sendmenubar, ui().importmenubar, ui().importclipboardmenubar,
+        ui().NewMenubar, ui().aboutmenu, ui().SaveMenubar, ui().LoadMenubar, ui().ExitMenubar})
     QVERIFY2(!entry->isEnabled(), qPrintable(entry->objectName()));
 }
 
@@ -675,8 +675,8 @@ void EditMenusPageTest::editingFinishedRebuildsInTheNewOrder() {
 
   for (QAction* entry :
        {ui().NextMenubar, ui().PreviousMenubar, ui().Move_Menu, ui().clipboardmenubar,
-        ui().exportmenubar, ui().importmenubar, ui().importclipboardmenubar, ui().NewMenubar,
-        ui().aboutmenu, ui().SaveMenubar, ui().LoadMenubar, ui().ExitMenubar})
+        ui().exportmenubar, ui().sendmenubar, ui().importmenubar, ui().importclipboardmenubar,
+        ui().NewMenubar, ui().aboutmenu, ui().SaveMenubar, ui().LoadMenubar, ui().ExitMenubar})
     QVERIFY2(entry->isEnabled(), qPrintable(entry->objectName()));
 
   // The main page goes on from menu 1 as usual.

@@ -92,8 +92,10 @@ MainFormControls::MainFormControls(MainForm& form) {
   CalculatorMenubar = Child<QMenu>(&form, "CalculatorMenubar");
   clipboardmenubar = Child<QAction>(&form, "clipboardmenubar");
   exportmenubar = Child<QAction>(&form, "exportmenubar");
+  sendmenubar = Child<QAction>(&form, "sendmenubar");
   importmenubar = Child<QAction>(&form, "importmenubar");
   importclipboardmenubar = Child<QAction>(&form, "importclipboardmenubar");
+  previewmenubar = Child<QAction>(&form, "previewmenubar");
   helpmenubar = Child<QMenu>(&form, "helpmenubar");
   aboutmenu = Child<QAction>(&form, "aboutmenu");
 }

@@ -98,8 +98,10 @@ struct MainFormControls {
   QMenu* CalculatorMenubar;
   QAction* clipboardmenubar;
   QAction* exportmenubar;           // "Export Program File…"
+  QAction* sendmenubar;             // "Send to Calculator…"
   QAction* importmenubar;           // "Import Program…"
   QAction* importclipboardmenubar;  // "Import from Clipboard"
+  QAction* previewmenubar;          // "Calculator Screen"
   QMenu* helpmenubar;
   QAction* aboutmenu;
 };

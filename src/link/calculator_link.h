@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The link to a calculator: the cable kinds, the settings of one link and the
+// interface the window and corvella-build send through. TilpLink talks to a
+// real cable; tests put a fake in its place. A link is opened, used for a few
+// steps and closed; each step answers with the link library's own code and
+// words, which SendProgramToCalculator turns into a message for the user.
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculator/program_file.h"
+
+namespace corvella {
+
+enum class LinkCable { SilverLink, DirectLink, BlackLink, GrayLink, TiEmu };
+
+std::span<const LinkCable> AllLinkCables();
+// "SilverLink", "DirectLink", "BlackLink", "GrayLink", "TiEmu virtual cable".
+const char* LinkCableName(LinkCable cable);
+// The word corvella-build takes: silverlink, directlink, blacklink, graylink, tiemu.
+const char* LinkCableOption(LinkCable cable);
+std::optional<LinkCable> LinkCableOfOption(std::string_view option);
+bool IsUsbCable(LinkCable cable);
+// The port the cable is usually on: 2 for the emulator's cable, else 1.
+int DefaultLinkPort(LinkCable cable);
+inline constexpr int kMinLinkPort = 1;
+inline constexpr int kMaxLinkPort = 4;
+
+// The word corvella-build takes for a model: ti89, ti92p, v200.
+const char* CalculatorModelOption(CalculatorModel model);
+std::optional<CalculatorModel> CalculatorModelOfOption(std::string_view option);
+
+struct LinkSettings {
+  LinkCable cable = LinkCable::SilverLink;
+  int port = 1;
+  CalculatorModel model = CalculatorModel::Ti89;
+};
+
+// What the link knows of the cable's device when it cannot be opened.
+enum class DeviceAccess {
+  Unknown,  // nothing more is known
+  Missing,  // no such cable is plugged in (or no such port)
+  Denied,   // it is there, but this user may not open it
+};
+
+// The outcome of one step: the library's code (0 when the step succeeded)
+// and its own words for it.
+struct LinkStatus {
+  int code = 0;
+  std::string libraryText;
+  DeviceAccess device = DeviceAccess::Unknown;
+  std::string deviceNode;  // the device file, when known (/dev/bus/usb/001/004)
+
+  bool ok() const { return code == 0; }
+};
+
+struct CalculatorVariable {
+  std::string folder;
+  std::string name;
+};
+
+struct VariableList {
+  std::vector<CalculatorVariable> variables;
+  LinkStatus status;
+};
+
+// Progress of a send, and the flag that asks it to stop. Both are used from
+// the thread the send runs on.
+struct SendProgress {
+  std::function<void(std::size_t done, std::size_t total)> report;
+  const std::atomic<bool>* cancel = nullptr;
+};
+
+class CalculatorLink {
+ public:
+  virtual ~CalculatorLink() = default;
+
+  // The cables found plugged in; only USB cables can be found.
+  virtual std::vector<LinkCable> PresentCables() = 0;
+  virtual LinkStatus Open(const LinkSettings& settings) = 0;
+  // Whether a calculator answers on the open link.
+  virtual LinkStatus IsReady() = 0;
+  // The variables on the calculator, all folders.
+  virtual VariableList ListVariables() = 0;
+  // Sends the program file's bytes as they are.
+  virtual LinkStatus Send(const ProgramFile& file, const SendProgress& progress) = 0;
+  // Lets the cable go; safe to call when nothing is open.
+  virtual void Close() = 0;
+};
+
+}  // namespace corvella

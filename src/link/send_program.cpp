@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "link/send_program.h"
+
+#include <algorithm>
+
+#include "calculator/calculator_names.h"
+#include "calculator/problems.h"
+#include "calculator/program_file.h"
+#include "link/link_messages.h"
+
+namespace corvella {
+
+namespace {
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+  return text;
+}
+
+SendOutcome Outcome(SendOutcome::Kind kind, std::string message) {
+  return {kind, std::move(message)};
+}
+
+// Closes the link however the send ends.
+class OpenLink {
+ public:
+  explicit OpenLink(CalculatorLink& link) : link_(link) {}
+  ~OpenLink() { link_.Close(); }
+  OpenLink(const OpenLink&) = delete;
+  OpenLink& operator=(const OpenLink&) = delete;
+
+ private:
+  CalculatorLink& link_;
+};
+
+}  // namespace
+
+std::string CalculatorPath(const std::string& folder, const std::string& name) {
+  return folder + "\\" + name;
+}
+
+SendOutcome SendProgramToCalculator(CalculatorLink& link, const MenuBar& bar, ProgramForm form,
+                                    const std::string& programText, const SendRequest& request,
+                                    const ReplaceQuestion& mayReplace,
+                                    const SendProgress& progress) {
+  using Kind = SendOutcome::Kind;
+  // The export's checks, in the export's order, before the cable is touched.
+  if (Result errors = CheckBarForExport(bar, form, request.settings.model); !errors.ok())
+    return Outcome(Kind::Refused, errors.error);
+  const ProgramFile file =
+      BuildProgramFile(programText, request.name, request.folder, request.settings.model);
+  if (!file.ok()) return Outcome(Kind::Refused, file.error);
+  const std::string name = CheckProgramName(request.name).name;
+  const std::string folder = CheckFolderName(request.folder).name;
+  const std::string path = CalculatorPath(folder, name);
+  const LinkSettings& settings = request.settings;
+  if (settings.cable == LinkCable::DirectLink && settings.model != CalculatorModel::Ti89)
+    return Outcome(Kind::Refused,
+                   std::string("The DirectLink cable fits only the USB port of the TI-89 "
+                               "Titanium: choose TI-89, or the cable for the ") +
+                       CalculatorModelName(settings.model) + ".");
+  if (settings.port < kMinLinkPort || settings.port > kMaxLinkPort)
+    return Outcome(Kind::Refused, "The port must be 1 to 4.");
+
+  const LinkStatus opened = link.Open(settings);
+  OpenLink closer(link);
+  if (!opened.ok())
+    return Outcome(Kind::Failed, LinkFailureMessage(LinkStep::Open, opened, settings, path));
+  if (const LinkStatus ready = link.IsReady(); !ready.ok())
+    return Outcome(Kind::Failed, LinkFailureMessage(LinkStep::Answer, ready, settings, path));
+  // A calculator that does not answer can still pass the ready check on some
+  // cables: only a directory list shows it is there.
+  const VariableList listed = link.ListVariables();
+  if (!listed.status.ok())
+    return Outcome(Kind::Failed,
+                   LinkFailureMessage(LinkStep::Answer, listed.status, settings, path));
+  const bool taken = std::any_of(listed.variables.begin(), listed.variables.end(),
+                                 [&](const CalculatorVariable& v) {
+                                   return Lower(v.folder) == folder && Lower(v.name) == name;
+                                 });
+  if (taken && !(mayReplace && mayReplace("The calculator already holds " + path +
+                                          ". Replace it with this program?")))
+    return Outcome(Kind::Kept, "The calculator already holds " + path +
+                                   ": it was kept, and the program was not sent.");
+
+  if (const LinkStatus sent = link.Send(file, progress); !sent.ok()) {
+    const Kind kind = sent.code == link_code::kAborted ? Kind::Cancelled : Kind::Failed;
+    return Outcome(kind, LinkFailureMessage(LinkStep::Send, sent, settings, path));
+  }
+  return Outcome(Kind::Sent, "Sent " + path + " to the " + CalculatorModelName(settings.model) +
+                                 " on " + LinkPlace(settings) + " (" +
+                                 std::to_string(file.bytes.size()) + " bytes).");
+}
+
+}  // namespace corvella

@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/calculator_screen_view.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSettings>
+#include <QVBoxLayout>
+
+namespace corvella {
+
+namespace {
+
+constexpr CalculatorModel kModels[] = {CalculatorModel::Ti89, CalculatorModel::Ti92Plus,
+                                       CalculatorModel::Voyage200};
+constexpr const char* kModelNames[] = {"TI-89", "TI-92 Plus", "Voyage 200"};
+constexpr int kScales[] = {2, 3, 4};
+constexpr const char* kModelKey = "preview/model";
+constexpr const char* kScaleKey = "preview/scale";
+constexpr const char* kShownKey = "preview/shown";
+
+}  // namespace
+
+// The screen itself: the drawn pixels, each a square of `scale` pixels, with
+// a margin of the pale background around them.
+class CalculatorScreenView::Screen : public QWidget {
+ public:
+  explicit Screen(CalculatorScreenView* view) : QWidget(view), view_(view) {
+    setObjectName("PreviewScreen");
+    setCursor(Qt::PointingHandCursor);
+  }
+
+  void Take(const Preview& preview, int scale) {
+    preview_.emplace(preview);
+    scale_ = scale;
+    const CalculatorScreen& screen = preview.screen;
+    image_ = QImage(screen.width(), screen.height(), QImage::Format_RGB32);
+    for (int y = 0; y < screen.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+      for (int x = 0; x < screen.width(); ++x)
+        line[x] = 0xFF000000 | (screen.Dark(x, y) ? kScreenDark : kScreenLight);
+    }
+    setFixedSize((screen.width() + 2 * kMargin) * scale, (screen.height() + 2 * kMargin) * scale);
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgb(0xFF000000 | kScreenLight));
+    painter.drawImage(QRect(kMargin * scale_, kMargin * scale_, image_.width() * scale_,
+                            image_.height() * scale_),
+                      image_);
+  }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    if (!preview_ || event->button() != Qt::LeftButton) return;
+    const QPoint at = event->position().toPoint() / scale_ - QPoint(kMargin, kMargin);
+    if (std::optional<int> menu = MenuAtPixel(*preview_, at.x(), at.y()))
+      emit view_->menuClicked(*menu);
+  }
+
+ private:
+  static constexpr int kMargin = 4;
+  CalculatorScreenView* view_;
+  std::optional<Preview> preview_;
+  QImage image_;
+  int scale_ = 2;
+};
+
+CalculatorScreenView::CalculatorScreenView(QWidget* parent) : QWidget(parent, Qt::Tool) {
+  setObjectName("ScreenPreview");
+  setWindowTitle("Calculator Screen");
+  modelBox_ = new QComboBox(this);
+  modelBox_->setObjectName("PreviewModel");
+  for (const char* name : kModelNames) modelBox_->addItem(name);
+  scaleBox_ = new QComboBox(this);
+  scaleBox_->setObjectName("PreviewScale");
+  for (int scale : kScales) scaleBox_->addItem(QStringLiteral("%1\u00D7").arg(scale));
+  screen_ = new Screen(this);
+  notes_ = new QLabel(this);
+  notes_->setObjectName("PreviewNotes");
+  notes_->setWordWrap(true);
+
+  // Screen readers name the choices by their labels.
+  auto* modelLabel = new QLabel("&Calculator:", this);
+  modelLabel->setBuddy(modelBox_);
+  auto* scaleLabel = new QLabel("&Zoom:", this);
+  scaleLabel->setBuddy(scaleBox_);
+  modelBox_->setAccessibleName("Calculator");
+  scaleBox_->setAccessibleName("Zoom");
+  screen_->setAccessibleName("Calculator screen");
+  auto* choices = new QHBoxLayout;
+  choices->addWidget(modelLabel);
+  choices->addWidget(modelBox_);
+  choices->addWidget(scaleLabel);
+  choices->addWidget(scaleBox_);
+  choices->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(choices);
+  layout->addWidget(screen_);
+  layout->addWidget(notes_);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  const QSettings settings;
+  modelBox_->setCurrentIndex(std::clamp(settings.value(kModelKey, 0).toInt(), 0, 2));
+  scaleBox_->setCurrentIndex(std::clamp(settings.value(kScaleKey, 1).toInt(), 0, 2));
+  connect(modelBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    QSettings().setValue(kModelKey, index);
+    Redraw();
+  });
+  connect(scaleBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    QSettings().setValue(kScaleKey, index);
+    Redraw();
+  });
+
+  toggleAction_ = new QAction("Calculator Scree&n", this);
+  toggleAction_->setObjectName("previewmenubar");
+  toggleAction_->setCheckable(true);
+  toggleAction_->setChecked(settings.value(kShownKey, false).toBool());
+  connect(toggleAction_, &QAction::toggled, this, [this](bool shown) {
+    QSettings().setValue(kShownKey, shown);
+    setVisible(shown);
+  });
+  setVisible(toggleAction_->isChecked());
+}
+
+void CalculatorScreenView::Show(const MenuBar& bar, ProgramForm form) {
+  bar_ = bar;
+  request_.form = form;
+  request_.openMenu = bar.CurrentMenu;
+  request_.entry = bar.CurrentItem;
+  if (isVisible()) Redraw();
+}
+
+CalculatorModel CalculatorScreenView::model() const {
+  return kModels[std::max(0, modelBox_->currentIndex())];
+}
+
+int CalculatorScreenView::scale() const { return kScales[std::max(0, scaleBox_->currentIndex())]; }
+
+void CalculatorScreenView::Redraw() {
+  request_.model = model();
+  const Preview preview = DrawPreview(bar_, request_);
+  screen_->Take(preview, scale());
+  QString notes;
+  for (const std::string& note : preview.notes)
+    notes += (notes.isEmpty() ? "" : "\n") + QString::fromStdString(note);
+  notes_->setText(notes);
+  notes_->setVisible(!notes.isEmpty());
+  screen_->setToolTip(notes);
+}
+
+void CalculatorScreenView::showEvent(QShowEvent* event) {
+  Redraw();
+  QWidget::showEvent(event);
+}
+
+void CalculatorScreenView::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  toggleAction_->setChecked(false);
+}
+
+}  // namespace corvella

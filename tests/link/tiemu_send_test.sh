@@ -1,0 +1,241 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# corvella-build --send against a real link: PedroM, the free calculator
+# system Debian ships with the TiEmu emulator, runs in tiemu under its own
+# Xvfb, on the emulator's virtual cable.
+#
+#   tiemu_send_test.sh send CORVELLA_BUILD CALC_PEER WORKED_EXAMPLE.dat
+#     sends the worked example in each of the three forms, checks with the
+#     link libraries (calc_peer) that each arrived under its name and folder
+#     with the exported file's data bytes, then the replace question: a taken
+#     name is refused without --replace and replaced with it.
+#   tiemu_send_test.sh no-calculator CORVELLA_BUILD
+#     sends with nobody on the virtual cable: a clear message, status 1.
+#   tiemu_send_test.sh broken-link CORVELLA_BUILD CALC_PEER
+#     stops the emulator while a large program is on its way: the message
+#     says the link broke, status 1.
+#
+# The virtual cable has fixed names in /tmp (two FIFOs and a shared memory
+# segment), so as root the test runs in its own mount and IPC namespaces with
+# a private /tmp; otherwise it cleans the names before and after itself.
+# Everything it starts is killed on exit, and each process is bounded by
+# `timeout` in case this script itself is killed.
+set -euo pipefail
+
+if [ -z "${CORVELLA_TIEMU_PRIVATE:-}" ] && [ "$(id -u)" -eq 0 ] &&
+  unshare -m -i --propagation private true 2>/dev/null; then
+  export CORVELLA_TIEMU_PRIVATE=1
+  exec unshare -m -i --propagation private \
+    bash -c 'mount -t tmpfs -o mode=1777 tmpfs /tmp && exec "$0" "$@"' "$0" "$@"
+fi
+
+here=$(cd "$(dirname "$0")" && pwd)
+# For a sanitizer build: the link library's own leak is not ours; it shows
+# only with the slow unwinder, which sees through the library.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp"
+
+mode=$1
+tool=$2
+peer=${3:-}
+example=${4:-}
+limit=120 # seconds any process of this test may live
+
+work=$(mktemp -d)
+to_pc=/tmp/.vlc_1_0
+from_pc=/tmp/.vlc_0_1
+# The key libticables derives with ftok("/tmp", 0x1234).
+read -r tmp_dev tmp_ino < <(stat -c '%d %i' /tmp)
+shm_key=$(printf '0x%08x' $(((0x34 << 24) | ((tmp_dev & 0xff) << 16) | (tmp_ino & 0xffff))))
+pids=()
+
+clear_cable() {
+  rm -f "$to_pc" "$from_pc"
+  ipcrm -M "$shm_key" 2>/dev/null || true
+}
+
+cleanup() {
+  local status=$?
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  clear_cable
+  if [ "$status" -ne 0 ] && [ -f "$work/tiemu.log" ]; then
+    echo "--- tiemu's output"
+    tail -n 20 "$work/tiemu.log"
+  fi
+  rm -rf "$work"
+  exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+clear_cable
+
+if [ "$mode" = no-calculator ]; then
+  status=0
+  "$tool" --send --cable tiemu --name alg "$example" >"$work/out" 2>"$work/err" || status=$?
+  [ "$status" -eq 1 ] || fail "exit status $status with no calculator; stderr: $(cat "$work/err")"
+  expected="No calculator answers on TiEmu virtual cable port 2: is it connected and switched on?"
+  grep -qF "$expected" "$work/err" || fail "stderr: $(cat "$work/err")"
+  [ ! -s "$work/out" ] || fail "stdout: $(cat "$work/out")"
+  echo "no calculator: $(cat "$work/err")"
+  exit 0
+fi
+
+# PedroM's .tib with the 78-byte flash header that makes libtifiles take it
+# for a TI-89 operating system (.89u).
+le32() {
+  printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $((($1 >> 8) & 255)))"
+  printf "\\x$(printf %02x $((($1 >> 16) & 255)))\\x$(printf %02x $((($1 >> 24) & 255)))"
+}
+tib=/usr/share/tiemu/pedrom/pedrom89.tib
+[ -r "$tib" ] || fail "no $tib: install Debian's tiemu"
+{
+  printf '**TIFL**\0\0\0\0'
+  printf '\x01\x01\xd5\x07'     # 1 January 2005
+  printf '\x08basecode'          # the name's length and the name
+  head -c 23 /dev/zero           # padding to byte 47
+  printf '\x98\x23'              # TI-89, operating system
+  head -c 24 /dev/zero           # to byte 73
+  le32 "$(stat -c %s "$tib")"
+  cat "$tib"
+} >"$work/pedrom89.89u"
+
+export HOME=$work/home
+mkdir -p "$HOME"
+timeout -k 5 "$limit" Xvfb -displayfd 3 -nolisten tcp -screen 0 640x480x24 \
+  3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(head -n 1 "$work/display")
+
+timeout -k 5 60 tiemu --import -tib="$work/pedrom89.89u" >"$work/import.log" 2>&1 ||
+  fail "tiemu --import failed: $(tail -n 5 "$work/import.log")"
+image=$HOME/.tiemu/images/pedrom89.img
+[ -s "$image" ] || fail "tiemu --import wrote no image"
+cat >"$HOME/.tiemu/tiemu.ini" <<INI
+cable_model=TiEmu
+cable_port=#1
+cable_timeout=15
+cable_delay=10
+img_file=$image
+qs_enabled=0
+RC_END
+INI
+
+mkfifo -m 600 "$to_pc" "$from_pc"
+# A writer held open on the emulator's input for the whole run: when a sender
+# lets the cable go, the emulator then never reads the closing as a byte.
+timeout "$limit" sleep "$limit" 3<>"$to_pc" &
+pids+=($!)
+timeout -k 5 "$limit" tiemu >"$work/tiemu.log" 2>&1 &
+pids+=($!)
+tiemu_pid=
+for _ in $(seq 1 150); do
+  tiemu_pid=${tiemu_pid:-$(pgrep -P "${pids[-1]}" -x tiemu || true)}
+  [ -n "$tiemu_pid" ] && ls -l "/proc/$tiemu_pid/fd" 2>/dev/null | grep -q vlc_1_0 && break
+  sleep 0.1
+done
+ls -l "/proc/$tiemu_pid/fd" 2>/dev/null | grep -q vlc_1_0 || fail "tiemu did not open the cable"
+ready=
+for _ in $(seq 1 60); do
+  if "$peer" ready 2>"$work/ready.err"; then
+    ready=1
+    break
+  fi
+  sleep 0.25
+done
+[ -n "$ready" ] || fail "PedroM did not answer on the virtual cable: $(grep -v "^$" "$work/ready.err" | tail -n 3)"
+# PedroM answers before its shell is up.
+sleep 3
+
+if [ "$mode" = broken-link ]; then
+  # A bar of 48 KB, which takes the emulator about 3 s to take in: the
+  # emulator is stopped while the program is on its way.
+  pad=$(printf '%070d' 0 | tr 0 x)
+  {
+    printf ':():Prgm:[['
+    for m in 1 2 3 4 5 6 7 8; do printf '%s"M%d"' "$([ "$m" = 1 ] || echo ,)" "$m"; done
+    printf ']'
+    for i in 1 2 3 4 5 6 7 8 9 10; do
+      printf '['
+      for m in 1 2 3 4 5 6 7 8; do
+        [ "$m" = 1 ] || printf ','
+        printf '"I%d%d' "$m" "$i"
+        for d in 1 2 3 4 5 6 7 8; do printf '\xa8d%d%s' "$d" "$pad"; done
+        printf '"'
+      done
+      printf ']'
+    done
+    printf ']\xbbtemplib:convlib(templib):DelVar templib:DispHome:EndPrgm'
+  } >"$work/big.txt"
+  "$tool" --import "$work/big.txt" --save "$work/big.dat" || fail "the large bar was not imported"
+  status=0
+  "$tool" --send --cable tiemu --name big "$work/big.dat" >"$work/out" 2>"$work/err" &
+  sender=$!
+  sleep 2 # the sender is then past its checks, waiting for the calculator
+  kill "$tiemu_pid"
+  wait "$sender" || status=$?
+  [ "$status" -eq 1 ] || fail "exit status $status when the link broke; stderr: $(cat "$work/err")"
+  grep -qF "The link broke while main\big was being sent" "$work/err" ||
+    fail "stderr: $(cat "$work/err")"
+  echo "broken link: $(cat "$work/err")"
+  exit 0
+fi
+
+peer_data() { "$peer" data "$1" | od -An -tx1 -v; }
+
+# check_arrived FILE FOLDER NAME: the directory list shows the program, and
+# reading it back gives the exported file's data bytes.
+check_arrived() {
+  local file=$1 folder=$2 name=$3
+  "$peer" dirlist >"$work/dirlist" || fail "no directory list"
+  grep -q "^$folder\\\\$name type=0x12 " "$work/dirlist" ||
+    fail "$folder\\$name is not on the calculator: $(cat "$work/dirlist")"
+  rm -f "$work/back.89p"
+  "$peer" recv "$folder" "$name" "$work/back.89p" || fail "could not read $folder\\$name back"
+  [ "$(peer_data "$file")" = "$(peer_data "$work/back.89p")" ] ||
+    fail "$folder\\$name came back with other bytes than $file holds"
+}
+
+# send FORM NAME FOLDER [OPTION]: corvella-build --send, expected to succeed.
+send() {
+  local form=$1 name=$2 folder=$3
+  shift 3
+  "$tool" --form "$form" --send --cable tiemu --name "$name" ${folder:+--folder "$folder"} "$@" \
+    "$example" >"$work/out" 2>"$work/err" ||
+    fail "send of $form as $name: $(cat "$work/err")"
+  grep -q '^Sent ' "$work/out" || fail "no report of the send: $(cat "$work/out")"
+}
+
+# The three forms, under names and folders of their own; upper case in a
+# name arrives in lower case, and no folder means main.
+send matrix menus corvtest
+send std StdBar ""
+send eqw eqwprgm1 eqwtest
+for form in matrix std eqw; do
+  "$tool" --form "$form" --export "$work/$form.89p" --name x "$example"
+done
+check_arrived "$work/matrix.89p" corvtest menus
+check_arrived "$work/std.89p" main stdbar
+check_arrived "$work/eqw.89p" eqwtest eqwprgm1
+echo "three forms arrived whole"
+
+# A taken name: refused without --replace, and the program there is kept.
+status=0
+"$tool" --form matrix --send --cable tiemu --name stdbar "$example" >"$work/out" 2>"$work/err" ||
+  status=$?
+[ "$status" -eq 1 ] || fail "a taken name without --replace: status $status"
+grep -qF 'The calculator already holds main\stdbar' "$work/err" || fail "stderr: $(cat "$work/err")"
+grep -qF -- '--replace' "$work/err" || fail "stderr does not name --replace: $(cat "$work/err")"
+check_arrived "$work/std.89p" main stdbar
+# With --replace the new program takes its place.
+send matrix stdbar "" --replace
+check_arrived "$work/matrix.89p" main stdbar
+echo "replace question: refused without --replace, replaced with it"
