@@ -62,7 +62,7 @@ MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWid
   BuildPanels(table);
   CreateActions();
   BuildMenus();
-  BuildProblemList();
+  problemList_ = ProblemList::AddPane(this);
   ArrangeStackingAndFocus();
   ConnectParts();
 

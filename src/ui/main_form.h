@@ -79,7 +79,6 @@ class MainForm : public QMainWindow {
   void BuildPanels(ControlTable& table);
   void BuildMenus();
   void ArrangeStackingAndFocus();
-  void BuildProblemList();
 
   // Commands and their dispatcher
   QAction* AddCommand(const char* name, const char* caption, Command command);

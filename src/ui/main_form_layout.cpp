@@ -4,7 +4,6 @@
 // the table: its member on the left, its control name in the row.
 
 #include <QAction>
-#include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QStyle>
 #include <vector>
 
 #include "platform/shown_text.h"
@@ -172,21 +170,6 @@ void MainForm::BuildMenus() {
   QStatusBar* status = statusBar();
   status->setObjectName("StatusLine");
   resize(Px(9210), Px(6405) + bar->sizeHint().height() + status->sizeHint().height());
-}
-
-// The problem list stands below the client area, in a pane of its own that
-// stays; its count stands at the right of the status line.
-void MainForm::BuildProblemList() {
-  auto* dock = new QDockWidget("Problems", this);
-  dock->setObjectName("ProblemsPane");
-  dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-  problemList_ = new ProblemList(dock);
-  problemList_->setFixedHeight(Px(1200));
-  dock->setWidget(problemList_);
-  addDockWidget(Qt::BottomDockWidgetArea, dock);
-  statusBar()->addPermanentWidget(problemList_->countLabel());
-  resize(width(), height() + dock->sizeHint().height() +
-                      style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this));
 }
 
 void MainForm::ArrangeStackingAndFocus() {

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/problem_list.h"
 
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QStyle>
+
+#include "platform/twips.h"
 #include "ui/colours.h"
 
 namespace corvella {
@@ -28,6 +34,21 @@ ProblemList::ProblemList(QWidget* parent) : QListWidget(parent) {
     if (index >= 0 && index < static_cast<int>(problems_.size()))
       emit problemChosen(problems_[index]);
   });
+}
+
+ProblemList* ProblemList::AddPane(QMainWindow* window) {
+  auto* pane = new QDockWidget("Problems", window);
+  pane->setObjectName("ProblemsPane");
+  pane->setFeatures(QDockWidget::NoDockWidgetFeatures);
+  auto* list = new ProblemList(pane);
+  list->setFixedHeight(Px(1200));
+  pane->setWidget(list);
+  window->addDockWidget(Qt::BottomDockWidgetArea, pane);
+  window->statusBar()->addPermanentWidget(list->countLabel());
+  window->resize(window->width(), window->height() + pane->sizeHint().height() +
+                                      window->style()->pixelMetric(
+                                          QStyle::PM_DockWidgetSeparatorExtent, nullptr, window));
+  return list;
 }
 
 void ProblemList::Check(const MenuBar& bar, ProgramForm form, CalculatorModel model) {

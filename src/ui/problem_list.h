@@ -15,6 +15,8 @@
 
 #include "calculator/problems.h"
 
+class QMainWindow;
+
 namespace corvella {
 
 class ProblemList : public QListWidget {
@@ -22,6 +24,9 @@ class ProblemList : public QListWidget {
 
  public:
   explicit ProblemList(QWidget* parent = nullptr);
+  // A list in a pane of its own below the window's client area, which stays,
+  // with its count at the right of the status line; the window grows by it.
+  static ProblemList* AddPane(QMainWindow* window);
 
   // Checks the bar again and shows what it finds; rows that stay the same
   // keep the selection.
