@@ -17,15 +17,18 @@
 #
 # The virtual cable has fixed names in /tmp (two FIFOs and a shared memory
 # segment), so as root the test runs in its own mount and IPC namespaces with
-# a private /tmp; otherwise it cleans the names before and after itself.
+# a private /tmp; otherwise it cleans the names before and after itself. Its
+# own network namespace too: with a private /tmp its X server would take a
+# display number another test's X server holds, and X clients reach a display
+# by an abstract socket name first, which only a network namespace keeps apart.
 # Everything it starts is killed on exit, and each process is bounded by
 # `timeout` in case this script itself is killed.
 set -euo pipefail
 
 if [ -z "${CORVELLA_TIEMU_PRIVATE:-}" ] && [ "$(id -u)" -eq 0 ] &&
-  unshare -m -i --propagation private true 2>/dev/null; then
+  unshare -m -i -n --propagation private true 2>/dev/null; then
   export CORVELLA_TIEMU_PRIVATE=1
-  exec unshare -m -i --propagation private \
+  exec unshare -m -i -n --propagation private \
     bash -c 'mount -t tmpfs -o mode=1777 tmpfs /tmp && exec "$0" "$@"' "$0" "$@"
 fi
 
