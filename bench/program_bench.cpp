@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "full_bar.h"
 #include "model/program_builder.h"
 #include "ratio_report.h"
 #include "storage/menu_bar_file.h"
@@ -15,21 +16,7 @@ namespace {
 
 using corvella::MenuBar;
 
-// Eight menus with every field at its typing limit, high bytes included.
-MenuBar FullBar() {
-  MenuBar bar;
-  bar.NewMenuBar();
-  bar.MenuCount = corvella::kMaxMenus;
-  for (int m = 1; m <= corvella::kMaxMenus; ++m) {
-    bar.Menus(m).Title = std::string(corvella::kTitleMaxLength, static_cast<char>('A' + m));
-    for (int e = 1; e <= corvella::kEntries; ++e) {
-      bar.Menus(m).Item(e) = std::string(corvella::kItemMaxLength, '\x8E');
-      for (int n = 1; n <= corvella::kDescriptions; ++n)
-        bar.Menus(m).Description(e, n) = std::string(corvella::kDescriptionMaxLength, 'd');
-    }
-  }
-  return bar;
-}
+using corvella::bench::FullBar;
 
 void Build(benchmark::State& state, corvella::ProgramForm form) {
   const MenuBar bar = FullBar();

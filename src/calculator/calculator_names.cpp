@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "calculator/builtin_names.h"
+#include "calculator/reserved_names.h"
 
 namespace corvella {
 
@@ -26,9 +27,20 @@ CalculatorName Refuse(std::string_view what, std::string_view typed, const std::
                               why);
 }
 
+// Whether the text is a number from first to last, written without leading zeros.
+bool IsNumberIn(std::string_view digits, int first, int last) {
+  if (digits.empty() || digits.size() > 4 || digits[0] == '0') return false;
+  int value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  return value >= first && value <= last;
+}
+
 }  // namespace
 
-CalculatorName CheckCalculatorName(std::string_view typed, std::string_view what) {
+CalculatorName CheckCalculatorName(std::string_view typed, std::string_view what, NameUse use) {
   if (typed.empty()) {
     return CalculatorName::Fail("The " + std::string(what) +
                                 " is empty: it takes 1 to 8 characters, a letter first.");
@@ -47,12 +59,38 @@ CalculatorName CheckCalculatorName(std::string_view typed, std::string_view what
   for (char c : typed) name += Lower(c);
   if (IsBuiltInName(name))
     return Refuse(what, typed, "is taken by a command or function of the calculator.");
+  if (use == NameUse::Folder && name == kDefaultFolder) return name;
+  if (const std::string_view kept = ReservedNameUse(name); !kept.empty())
+    return Refuse(what, typed,
+                  "is a name the calculator keeps for itself (" + std::string(kept) + ").");
   return name;
+}
+
+CalculatorName CheckProgramName(std::string_view typed) {
+  return CheckCalculatorName(typed, "program name");
+}
+
+CalculatorName CheckFolderName(std::string_view typed) {
+  return CheckCalculatorName(typed, "folder name", NameUse::Folder);
 }
 
 bool IsBuiltInName(std::string_view lowerCaseName) {
   const auto names = BuiltInNames();
   return std::binary_search(names.begin(), names.end(), lowerCaseName);
+}
+
+std::string_view ReservedNameUse(std::string_view lowerCaseName) {
+  const auto names = ReservedNames();
+  const auto found = std::lower_bound(
+      names.begin(), names.end(), lowerCaseName,
+      [](const ReservedName& row, std::string_view name) { return row.name < name; });
+  if (found != names.end() && found->name == lowerCaseName) return found->use;
+  for (const ReservedPattern& family : ReservedPatterns()) {
+    if (!lowerCaseName.starts_with(family.prefix)) continue;
+    const std::string_view rest = lowerCaseName.substr(family.prefix.size());
+    if (family.last == 0 || IsNumberIn(rest, family.first, family.last)) return family.use;
+  }
+  return {};
 }
 
 std::string DefaultProgramName(std::string_view fileNameField, ProgramForm form) {

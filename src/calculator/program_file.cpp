@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "calculator/calculator_names.h"
 #include "calculator/program_file_layout.h"
 #include "model/calculator_characters.h"
+#include "model/character_names.h"
 #include "model/quoted_texts.h"
 
 namespace corvella {
@@ -54,20 +56,6 @@ std::string WithThousands(std::size_t n) {
   return grouped;
 }
 
-// How a message names a byte: as the window shows it, or by its value for a
-// control byte, which shows nothing.
-std::string DescribeByte(unsigned char byte) {
-  if (byte < 0x20 || byte == 0x7F) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "0x%02X", byte);
-    return std::string("the control character ") + hex;
-  }
-  std::string shown(1, '"');
-  shown += ShownUtf8(std::string_view(reinterpret_cast<const char*>(&byte), 1));
-  shown += '"';
-  return shown;
-}
-
 void PutPadded(std::string& out, std::string_view text, std::size_t width) {
   out.append(text.substr(0, width));
   out.append(width - std::min(width, text.size()), '\0');
@@ -88,6 +76,29 @@ void PutBig16(std::string& out, unsigned value) {
 }
 
 }  // namespace
+
+std::string DescribeCalculatorByte(unsigned char byte) {
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "0x%02X", byte);
+  if (byte < 0x20 || byte == 0x7F) return std::string("the control character ") + hex;
+  // Both show as nothing, or as a blank: their name says what to look for.
+  if (byte == 0xA0 || byte == 0xAD) {
+    std::string name(CharacterName(byte));
+    if (!name.empty()) name[0] = static_cast<char>(name[0] - 'A' + 'a');
+    return "the " + name + " " + hex;
+  }
+  std::string shown(1, '"');
+  shown += ShownUtf8(std::string_view(reinterpret_cast<const char*>(&byte), 1));
+  shown += '"';
+  return shown;
+}
+
+std::string ProgramLengthProblem(std::size_t codeBytes) {
+  const std::size_t length = codeBytes + kFraming;
+  if (length <= kMaxProgramDataLength) return {};
+  return "The program is too long for the calculator: it takes " + WithThousands(length) +
+         " bytes, and a program may take at most " + WithThousands(kMaxProgramDataLength) + ".";
+}
 
 std::optional<CalculatorModel> ModelOfFileName(std::string_view fileName) {
   if (fileName.size() < 4) return std::nullopt;
@@ -142,9 +153,9 @@ ProgramLines SplitProgramLines(std::string_view text) {
 
 ProgramFile BuildProgramFile(std::string_view programText, std::string_view name,
                              std::string_view folder, CalculatorModel model) {
-  const CalculatorName variable = CheckCalculatorName(name, "program name");
+  const CalculatorName variable = CheckProgramName(name);
   if (!variable.ok()) return ProgramFile::Fail(variable.error());
-  const CalculatorName folderName = CheckCalculatorName(folder, "folder name");
+  const CalculatorName folderName = CheckFolderName(folder);
   if (!folderName.ok()) return ProgramFile::Fail(folderName.error());
   const ProgramLines program = SplitProgramLines(programText);
   if (!program.ok()) return ProgramFile::Fail(program.error());
@@ -156,19 +167,16 @@ ProgramFile BuildProgramFile(std::string_view programText, std::string_view name
       const auto byte = static_cast<unsigned char>(c);
       const std::optional<std::uint8_t> code = CalculatorCode(byte);
       if (!code) {
-        return ProgramFile::Fail("The calculator has no character for " + DescribeByte(byte) +
-                                 ", in line " + std::to_string(i + 1) +
-                                 " of the program: " + ShownUtf8(program.value()[i]));
+        return ProgramFile::Fail(
+            "The calculator has no character for " + DescribeCalculatorByte(byte) + ", in line " +
+            std::to_string(i + 1) + " of the program: " + ShownUtf8(program.value()[i]));
       }
       codes += static_cast<char>(*code);
     }
   }
+  if (std::string tooLong = ProgramLengthProblem(codes.size()); !tooLong.empty())
+    return ProgramFile::Fail(std::move(tooLong));
   const std::size_t length = codes.size() + kFraming;
-  if (length > kMaxProgramDataLength) {
-    return ProgramFile::Fail("The program is too long for the calculator: it takes " +
-                             WithThousands(length) + " bytes, and a program may take at most " +
-                             WithThousands(kMaxProgramDataLength) + ".");
-  }
 
   std::string out;
   out.reserve(kHeaderSize + 2 + length + 2);

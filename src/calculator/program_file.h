@@ -46,6 +46,16 @@ const char* CalculatorModelName(CalculatorModel model);
 // 2-byte length.
 inline constexpr std::size_t kMaxProgramDataLength = 65518;
 
+// Empty when a program whose lines take `codeBytes` calculator codes, with
+// one separator byte between lines, fits the calculator; else the message
+// saying it is too long.
+std::string ProgramLengthProblem(std::size_t codeBytes);
+
+// How a message names a byte the calculator has no character for: as the
+// window shows it ("•"), or by its name and value where it shows as nothing
+// or a blank ("the control character 0x7F", "the no-break space 0xA0").
+std::string DescribeCalculatorByte(unsigned char byte);
+
 // The program's lines as the calculator keeps them, or why the text is not a
 // program. CR LF, a lone CR and a lone LF end a line; one leading ":" of a
 // line is dropped, and the line is cut at every ":" outside a string (one with

@@ -11,8 +11,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calculator/calculator_names.h"
+#include "calculator/problems.h"
 #include "calculator/program_file.h"
 #include "calculator/program_import.h"
 #include "cli/preview_png.h"
@@ -35,6 +37,7 @@ constexpr const char* kUsage =
     "                      [--cable silverlink|directlink|blacklink|graylink|tiemu]\n"
     "                      [--port N] [--model ti89|ti92p|v200] [--replace]\n"
     "                      [--name NAME] [--folder FOLDER] FILE.dat\n"
+    "       corvella-build --check [--form matrix|std|eqw] [--model ti89|ti92p|v200] FILE.dat\n"
     "       corvella-build --import PROGRAM --save OUT.dat\n"
     "\n"
     "Loads a Corvella menu bar file and writes the calculator program text of\n"
@@ -60,7 +63,7 @@ constexpr const char* kUsage =
     "                  (the TiEmu emulator's virtual cable)\n"
     "  --port N        the cable's port, 1 to 4 (with --send); default 1, and 2\n"
     "                  for tiemu\n"
-    "  --model MODEL   the calculator (with --send or --preview): ti89 (the\n"
+    "  --model MODEL   the calculator (with --send, --preview or --check): ti89 (the\n"
     "                  default; 160 x 100; over directlink, the TI-89 Titanium),\n"
     "                  ti92p or v200 (240 x 128)\n"
     "  --replace       replace a program of the same name and folder already on\n"
@@ -74,6 +77,13 @@ constexpr const char* kUsage =
     "                  error, as notes\n"
     "  --menu N        open the pull-down of menu N (with --preview), its first\n"
     "                  entry highlighted\n"
+    "  --check         list every place where the program of the form will not\n"
+    "                  be what the menu bar file holds, one line each:\n"
+    "                  \"menu M, entry E, description D: error: ...\" (as far as\n"
+    "                  the place goes; \"program\" for the whole program), an\n"
+    "                  error where an export is refused, a warning where the\n"
+    "                  program is made but differs. Exits with status 1 when it\n"
+    "                  lists anything, 0 with no output when the bar is clean.\n"
     "  --import PROGRAM\n"
     "                  read a menu bar back from a calculator program in any of\n"
     "                  the three forms: a program file (.89p, .9xp, .v2p) in\n"
@@ -87,8 +97,10 @@ constexpr const char* kUsage =
     "\n"
     "An export is refused, and no file is written, when a text of the menu bar\n"
     "that the form carries holds a double quote, when the program holds a\n"
-    "character the calculator does not have, or when it is too long for the\n"
-    "calculator. An import is refused when the program is not a menu bar of one\n"
+    "character the calculator does not have, when it is too long for the\n"
+    "calculator, or when the program or folder name is one the calculator keeps\n"
+    "for itself (such as xmin, y1 or regeq; main is only a folder). An import is refused when the "
+    "program is not a menu bar of one\n"
     "of the three forms, is tokenized (it has run on the calculator), or the file\n"
     "holds several variables or no program. A send makes the export's checks\n"
     "before it uses the cable, so a refused program changes nothing on the\n"
@@ -131,7 +143,19 @@ struct Options {
   std::optional<std::string> model;
   std::optional<std::string> preview;
   std::optional<std::string> menu;
+  bool check = false;
 };
+
+// One line per problem on standard output; status 1 when there is any.
+int Check(const corvella::MenuBar& bar, const Options& options) {
+  const std::vector<corvella::Problem> problems = corvella::CheckBar(
+      bar, options.form, *corvella::CalculatorModelOfOption(options.model.value_or("ti89")));
+  for (const corvella::Problem& problem : problems)
+    std::cout << corvella::ProblemLine(problem) << "\n";
+  std::cout.flush();
+  if (!std::cout) return 1;
+  return problems.empty() ? 0 : 1;
+}
 
 // The program name given with --name, or the one taken from the file name.
 std::optional<std::string> ProgramName(const Options& options, const std::string& fileName,
@@ -249,6 +273,8 @@ int main(int argc, char** argv) {
         if (!parsed) return UsageError("unknown form \"" + *form + "\"");
         options.form = *parsed;
       }
+    } else if (arg == "--check") {
+      options.check = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
       return UsageError("unknown option \"" + arg + "\"");
     } else if (options.file) {
@@ -262,7 +288,7 @@ int main(int argc, char** argv) {
     if (!options.save) return UsageError("--import needs --save OUT.dat");
     if (options.file || formGiven || options.exportFile || options.name || options.folder ||
         options.send || options.replace || options.cable || options.port || options.model ||
-        options.preview || options.menu)
+        options.preview || options.menu || options.check)
       return UsageError("--import takes only --save");
     return Import(options);
   }
@@ -272,8 +298,10 @@ int main(int argc, char** argv) {
     return UsageError("--name and --folder go with --export or --send");
   if (!options.send && (options.replace || options.cable || options.port))
     return UsageError("--cable, --port and --replace go with --send");
-  if (!options.send && !options.preview && options.model)
-    return UsageError("--model goes with --send or --preview");
+  if (options.check && (options.exportFile || options.send || options.preview))
+    return UsageError("--check goes apart from --export, --send and --preview");
+  if (!options.send && !options.preview && !options.check && options.model)
+    return UsageError("--model goes with --send, --preview or --check");
   if (!options.preview && options.menu) return UsageError("--menu goes with --preview");
   if (options.preview && (options.exportFile || options.send))
     return UsageError("--preview goes apart from --export and --send");
@@ -307,6 +335,7 @@ int main(int argc, char** argv) {
   bar.GoToMenu(1);
   bar.ShowPage();
 
+  if (options.check) return Check(bar, options);
   if (options.send) return Send(options, bar, fileName);
   if (options.preview) return WritePreview(bar, options);
   const std::string text = corvella::BuildProgram(bar, options.form);
@@ -320,8 +349,11 @@ int main(int argc, char** argv) {
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
 
-  if (corvella::Result quotes = corvella::CheckQuotesForExport(bar, options.form); !quotes.ok())
-    return Refuse(quotes.error());
+  const std::optional<corvella::CalculatorModel> exportModel =
+      corvella::ModelOfFileName(std::filesystem::path(*options.exportFile).filename().string());
+  if (corvella::Result errors = corvella::CheckBarForExport(bar, options.form, *exportModel);
+      !errors.ok())
+    return Refuse(errors.error());
   std::string error;
   const std::optional<std::string> name = ProgramName(options, fileName, error);
   if (!name) return Refuse(error);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "calculator/calculator_names.h"
+#include "calculator/problems.h"
 #include "calculator/program_file.h"
 #include "link/link_messages.h"
 
@@ -45,13 +46,13 @@ SendOutcome SendProgramToCalculator(CalculatorLink& link, const MenuBar& bar, Pr
                                     const SendProgress& progress) {
   using Kind = SendOutcome::Kind;
   // The export's checks, in the export's order, before the cable is touched.
-  if (Result quotes = CheckQuotesForExport(bar, form); !quotes.ok())
-    return Outcome(Kind::Refused, quotes.error());
+  if (Result errors = CheckBarForExport(bar, form, request.settings.model); !errors.ok())
+    return Outcome(Kind::Refused, errors.error());
   const ProgramFile file =
       BuildProgramFile(programText, request.name, request.folder, request.settings.model);
   if (!file.ok()) return Outcome(Kind::Refused, file.error());
-  const std::string name = *CheckCalculatorName(request.name, "program name");
-  const std::string folder = *CheckCalculatorName(request.folder, "folder name");
+  const std::string name = *CheckProgramName(request.name);
+  const std::string folder = *CheckFolderName(request.folder);
   const std::string path = CalculatorPath(folder, name);
   const LinkSettings& settings = request.settings;
   if (settings.cable == LinkCable::DirectLink && settings.model != CalculatorModel::Ti89)

@@ -158,6 +158,22 @@ std::string BuildToolbarProgram(const MenuBar& bar) {
   return Build<EmitToolbar<Counter>, EmitToolbar<Writer>>(bar);
 }
 
+std::size_t ProgramLength(const MenuBar& bar, ProgramForm form) {
+  Counter counter;
+  switch (form) {
+    case ProgramForm::Matrix:
+      EmitMatrix(bar, counter);
+      break;
+    case ProgramForm::Standard:
+      EmitCustom(bar, counter);
+      break;
+    case ProgramForm::Eqw:
+      EmitToolbar(bar, counter);
+      break;
+  }
+  return counter.size();
+}
+
 std::string BuildProgram(const MenuBar& bar, ProgramForm form) {
   switch (form) {
     case ProgramForm::Matrix:

@@ -17,22 +17,9 @@ bool HoldsQuote(std::string_view text) { return text.find(kQuote) != std::string
 
 std::vector<QuotedText> FindQuotedTexts(const MenuBar& bar, ProgramForm form) {
   std::vector<QuotedText> places;
-  for (int m = 1; m <= bar.MenuCount; ++m) {
-    const MenuRecord& menu = bar.Menus(m);
-    if (HoldsQuote(menu.Title)) places.push_back({m, 0, 0});
-    for (int e = 1; e <= kEntries; ++e) {
-      std::string_view item = menu.Item(e);
-      // Every form leaves an empty entry out, descriptions and all.
-      if (item.empty()) continue;
-      if (form == ProgramForm::Standard) item = item.substr(0, kStandardItemLength);
-      if (HoldsQuote(item)) places.push_back({m, e, 0});
-      const int carried = form == ProgramForm::Matrix ? kDescriptions
-                          : form == ProgramForm::Eqw  ? 1
-                                                      : 0;
-      for (int n = 1; n <= carried; ++n)
-        if (HoldsQuote(menu.Description(e, n))) places.push_back({m, e, n});
-    }
-  }
+  ForEachCarriedText(bar, form, [&places](int m, int e, int n, std::string_view text) {
+    if (HoldsQuote(text)) places.push_back({m, e, n});
+  });
   return places;
 }
 

@@ -172,7 +172,7 @@ ExportChoices Session::ProposedExport(ProgramForm form, std::string& note) const
   if (!exportAccepted_ || proposedFrom != exportProposedFrom_) {
     shown.name = DefaultProgramName(form);
     if (shown.name.empty() && !fileNameText_.empty())
-      note = CheckCalculatorName(fileNameText_, "program name").error();
+      note = CheckProgramName(fileNameText_).error();
   }
   return shown;
 }

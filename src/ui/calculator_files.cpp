@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "calculator/calculator_names.h"
+#include "calculator/problems.h"
 #include "link/tilp_link.h"
 #include "model/quoted_texts.h"
 #include "storage/menu_bar_file.h"
@@ -76,9 +77,10 @@ QString CalculatorFiles::Export(const std::string& program, ProgramForm form) {
                           "There is no program yet: type a menu name first.");
     return {};
   }
-  const Result quotes = CheckQuotesForExport(session_.Bar(), form);
-  if (!quotes.ok()) {
-    platform_.ShowMessage(kRefusedExport + quotes.error());
+  // The errors the problem list shows; the program's own text is checked next.
+  const Result errors = CheckBarForExport(session_.Bar(), form, session_.LastExport().model);
+  if (!errors.ok()) {
+    platform_.ShowMessage(kRefusedExport + errors.error());
     return {};
   }
   // Any valid name and folder do here: only the text is being checked.
@@ -146,8 +148,9 @@ QString CalculatorFiles::Send(const std::string& program, ProgramForm form) {
                           "There is no program yet: type a menu name first.");
     return {};
   }
-  if (const Result quotes = CheckQuotesForExport(session_.Bar(), form); !quotes.ok()) {
-    platform_.ShowMessage(kRefusedSend + quotes.error());
+  if (const Result errors = CheckBarForExport(session_.Bar(), form, session_.LastExport().model);
+      !errors.ok()) {
+    platform_.ShowMessage(kRefusedSend + errors.error());
     return {};
   }
   if (!link_) {

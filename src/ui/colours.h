@@ -15,6 +15,7 @@ inline constexpr std::uint32_t kLightYellow = 0x00C0FFFF;
 inline constexpr std::uint32_t kPanelYellow = 0x0080FFFF;
 inline constexpr std::uint32_t kLoadGreen = 0x00C0FFC0;
 inline constexpr std::uint32_t kRed = 0x000000FF;
+inline constexpr std::uint32_t kEquationBlue = 0x00FFF0E0;
 inline constexpr std::uint32_t kWindowText = 0x80000008;
 inline constexpr std::uint32_t kMenuBarColour = 0x80000004;
 inline constexpr std::uint32_t kActiveBorder = 0x8000000A;

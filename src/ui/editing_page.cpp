@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -144,13 +145,16 @@ void EditingPage::BuildControls(ControlTable& table) {
   descriptionPanel_ = table.Add<QFrame>({.name = "FrameDescriptions", .place = {3960, 600, 5055, 4095}, .text = "Description", .back = kLightYellow});
   QWidget* panel = descriptionPanel_;
   equationNote_ = table.AddIn<QLineEdit>(panel, {.name = "Text6", .place = {0, 120, 4935, 195}, .text = "1st description is for equation", .back = kLightYellow, .fore = kRed, .flags = kReadOnly | kNoBorder | kCentred});
-  // The first description is the equation field and stands out.
-  table.AddMember(descriptionFields_, 1, panel, {.name = "Description", .place = {0, 360, 5055, 285}, .tip = kTipDescription, .maxLength = 48, .font = Font::Calc, .back = kMenuBarColour});
+  // The first description is the equation field, under its red label. It
+  // stands out in a light blue that still reads as a field to type into: a
+  // grey one looked disabled, and equations ended up in description 2.
+  table.AddMember(descriptionFields_, 1, panel, {.name = "Description", .place = {0, 360, 5055, 285}, .tip = kTipDescription, .maxLength = 48, .font = Font::Calc, .back = kEquationBlue});
   for (int n = 2; n <= kDescriptions; ++n)
     table.AddMember(descriptionFields_, n, panel, {.name = "Description", .place = {0, 480 + 240 * (n - 1), 5055, 285}, .tip = kTipDescription, .maxLength = 48, .font = Font::Calc});
   descriptionsNote_ = table.AddIn<QLineEdit>(panel, {.name = "Text1", .place = {0, 2520, 4935, 195}, .text = "Descriptions - 8 descriptions per title", .back = kLightYellow, .flags = kReadOnly | kNoBorder | kCentred});
   instructions_ = table.AddIn<QPlainTextEdit>(panel, {.name = "Text4", .place = {0, 3240, 4935, 855}, .text = kInstructions, .back = kLightYellow, .flags = kReadOnly | kNoBorder});
   // clang-format on
+  descriptionFields_(1)->setPlaceholderText("Equation (the text the EQW Toolbar sends)");
 }
 
 QWidget* EditingPage::descriptionPanel() const { return descriptionPanel_; }
@@ -267,6 +271,29 @@ void EditingPage::FocusAfterChange() {
   if (!entryFields_.IndexOf(focused) && !descriptionFields_.IndexOf(focused)) return;
   QLineEdit* field = HasMenuName() ? entryFields_(document_.CurrentItem) : menuNameField_;
   field->setFocus(Qt::OtherFocusReason);
+}
+
+void EditingPage::GoToField(int menu, int entry, int description, int start, int length) {
+  document_.GoToMenu(menu);
+  if (entry > 0) document_.GoToEntry(entry);
+  ShowCurrentMenu();
+  QLineEdit* field = menuNameField_;
+  if (entry > 0) {
+    field = entryFields_(entry);
+    field->setFocus(Qt::OtherFocusReason);
+  }
+  if (description > 0) {
+    field = descriptionFields_(description);
+    field->setFocus(Qt::OtherFocusReason);
+  }
+  if (entry == 0) field->setFocus(Qt::OtherFocusReason);
+  // A loaded text longer than its field shows cut: the fault may lie beyond.
+  auto* focused = qobject_cast<QLineEdit*>(window_->focusWidget());
+  if (!focused) return;
+  if (focused != field || length <= 0 || start >= focused->text().size())
+    focused->end(false);
+  else
+    focused->setSelection(start, std::min<int>(length, focused->text().size() - start));
 }
 
 MenuBar EditingPage::WithFieldsStored() const {

@@ -53,6 +53,11 @@ class EditingPage : public QObject {
   // description it goes to the current entry, or to the menu name when the
   // menu has no name.
   void FocusAfterChange();
+  // Shows the menu and puts the cursor in the field of the entry (0: the menu
+  // name) and description (0: the entry itself), through the focus rules, so
+  // an empty entry keeps the focus from its descriptions; selects `length`
+  // characters from `start` there, or puts the cursor at the end.
+  void GoToField(int menu, int entry, int description, int start, int length);
   // The document as it would be once the field being typed in is left: the
   // fields stored as their focus rules store them.
   MenuBar WithFieldsStored() const;

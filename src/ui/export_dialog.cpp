@@ -91,8 +91,8 @@ ExportDialog::ExportDialog(const Platform& platform, const ExportChoices& shown,
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  for (QLineEdit* edit : {nameField_, folderField_})
-    connect(edit, &QLineEdit::textEdited, problem_, &QLabel::hide);
+  connect(nameField_, &QLineEdit::textEdited, this, [this] { SayIfTaken(); });
+  connect(folderField_, &QLineEdit::textEdited, this, [this] { SayIfTaken(); });
   SetTabOrder({nameField_, folderField_, calculatorOptions_[0], calculatorOptions_[1],
                calculatorOptions_[2], okButton_, cancelButton_});
   nameField_->setFocus(Qt::OtherFocusReason);
@@ -101,11 +101,27 @@ ExportDialog::ExportDialog(const Platform& platform, const ExportChoices& shown,
 
 ExportChoices ExportDialog::Choices() const { return checked_; }
 
+// A name the calculator has taken is said while it is typed; other mistakes
+// (a name half typed is often one) wait for OK.
+void ExportDialog::SayIfTaken() {
+  const auto taken = [](const QString& typed, NameUse use) {
+    const std::string name = typed.toLower().toStdString();
+    if (use == NameUse::Folder && name == kDefaultFolder) return false;
+    return IsBuiltInName(name) || !ReservedNameUse(name).empty();
+  };
+  std::string why;
+  if (taken(nameField_->text(), NameUse::Variable))
+    why = CheckProgramName(nameField_->text().toStdString()).error();
+  else if (taken(folderField_->text(), NameUse::Folder))
+    why = CheckFolderName(folderField_->text().toStdString()).error();
+  problem_->setText(QString::fromStdString(why));
+  problem_->setVisible(!why.empty());
+}
+
 void ExportDialog::accept() {
-  const CalculatorName name = CheckCalculatorName(nameField_->text().toStdString(), "program name");
+  const CalculatorName name = CheckProgramName(nameField_->text().toStdString());
   if (!name.ok()) return ShowProblem(name.error(), nameField_);
-  const CalculatorName folder =
-      CheckCalculatorName(folderField_->text().toStdString(), "folder name");
+  const CalculatorName folder = CheckFolderName(folderField_->text().toStdString());
   if (!folder.ok()) return ShowProblem(folder.error(), folderField_);
   checked_.name = *name;
   checked_.folder = *folder;

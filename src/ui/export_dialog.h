@@ -4,7 +4,8 @@
 // The small dialog of Export Program File: the name the program gets on the
 // calculator, the calculator folder it goes to and the calculator it is for.
 // OK checks both names by the calculator's rules and, while one is refused,
-// says why and stays open. Laid out by Qt's layouts with a standard button box.
+// says why and stays open; a name the calculator keeps for itself is named
+// as it is typed. Laid out by Qt's layouts with a standard button box.
 
 #include <QDialog>
 #include <array>
@@ -37,6 +38,7 @@ class ExportDialog : public QDialog {
   void accept() override;
 
  private:
+  void SayIfTaken();
   // Shows why a name is refused beneath the fields and puts the cursor in
   // the field.
   void ShowProblem(const std::string& text, QLineEdit* field);

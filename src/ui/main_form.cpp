@@ -28,6 +28,7 @@
 #include "ui/keyboard_access.h"
 #include "ui/load_panel.h"
 #include "ui/palettes/palette_windows.h"
+#include "ui/problem_list.h"
 #include "ui/program_panel.h"
 #include "ui/window_texts.h"
 
@@ -63,6 +64,7 @@ MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWid
   BuildPanels(table);
   CreateActions();
   BuildMenus();
+  problemList_ = ProblemList::AddPane(this);
   ArrangeStackingAndFocus();
   ConnectParts();
 
@@ -166,7 +168,9 @@ void MainForm::ConnectParts() {
   });
   // Typing marks the title at once; leaving the field stores what it marks.
   connect(editingPage_, &EditingPage::typed, this, [this] {
-    setWindowModified(session_.HasUnsavedChanges(editingPage_->WithFieldsStored()));
+    const MenuBar typed = editingPage_->WithFieldsStored();
+    setWindowModified(session_.HasUnsavedChanges(typed));
+    CheckProblems(typed);
     emit sessionChanged();
   });
   connect(editingPage_, &EditingPage::moved, this, &MainForm::ShowSessionState);
@@ -175,6 +179,7 @@ void MainForm::ConnectParts() {
     session_.SetFileNameText(FileNameOf(text));
     emit sessionChanged();
   });
+  connect(problemList_, &ProblemList::problemChosen, this, &MainForm::GoToProblem);
   connect(programPanel_, &ProgramPanel::formChosen, this, [this] { Run(&MainForm::BuildProgram); });
   connect(programPanel_, &ProgramPanel::boxClicked, this,
           [this] { Run(&MainForm::ToggleProgramBox); });
@@ -287,6 +292,25 @@ void MainForm::EnableMenuEntries(bool enabled) {
     entry->setEnabled(enabled);
 }
 
+void MainForm::CheckProblems(const MenuBar& bar) {
+  problemList_->Check(bar, SelectedForm(), session_.LastExport().model);
+}
+
+// The field being typed in is stored first, as a click elsewhere would; the
+// Edit Menus page, while open, keeps the editing page from view.
+void MainForm::GoToProblem(const Problem& problem) {
+  EndFieldEditing();
+  if (editMenusPage_->isVisible()) return;
+  if (problem.menu == 0) {
+    programPanel_->programBox()->setFocus(Qt::OtherFocusReason);
+  } else {
+    if (problem.entry > 0) ShowPanel(editingPage_->descriptionPanel());
+    editingPage_->GoToField(problem.menu, problem.entry, problem.description,
+                            static_cast<int>(problem.start), static_cast<int>(problem.length));
+  }
+  ShowSessionState();
+}
+
 void MainForm::ShowStatus(const QString& text) { statusBar()->showMessage(text, kStatusMillis); }
 
 void MainForm::LoadAtStartUp() {
@@ -321,8 +345,9 @@ void MainForm::StepForward() { MoveMenu(&MenuBar::NextMenu); }
 void MainForm::StepBack() { MoveMenu(&MenuBar::PreviousMenu); }
 
 void MainForm::CopyProgramToClipboard() {
-  calculatorFiles_.Copy(programPanel_->ProgramBytes(), SelectedForm(),
-                        [this](const QString& text) { ShowStatus(text); });
+  calculatorFiles_.Copy(programPanel_->ProgramBytes(), SelectedForm(), [this](const QString& text) {
+    ShowStatus(text + problemList_->WithCount());
+  });
 }
 
 void MainForm::ToggleProgramBox() { programPanel_->ToggleSize(); }
@@ -410,6 +435,7 @@ void MainForm::ShowSessionState() {
   setWindowModified(session_.HasUnsavedChanges());
   undoAction_->setEnabled(session_.CanUndo());
   redoAction_->setEnabled(session_.CanRedo());
+  CheckProblems(document_);
   emit sessionChanged();
 }
 
@@ -449,7 +475,9 @@ void MainForm::SaveBarAs() {
 
 void MainForm::ExportProgram() {
   const QString exported = calculatorFiles_.Export(programPanel_->ProgramBytes(), SelectedForm());
-  if (!exported.isEmpty()) ShowStatus(exported);
+  if (exported.isEmpty()) return;
+  CheckProblems(document_);  // for the calculator just chosen
+  ShowStatus(exported + problemList_->WithCount());
 }
 
 void MainForm::SendToCalculator() {

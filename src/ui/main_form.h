@@ -34,7 +34,9 @@ class EditMenusPage;
 class EditingPage;
 class LoadPanel;
 class PaletteWindows;
+class ProblemList;
 class ProgramPanel;
+struct Problem;
 class ControlTable;
 enum class Palette;
 
@@ -102,6 +104,9 @@ class MainForm : public QMainWindow {
   // and marks unsaved changes, Undo and Redo are enabled when there is a
   // step, the File Name shows the session's text; then sessionChanged.
   void ShowSessionState();
+  // Checks the bar in the chosen form, for the calculator last exported for.
+  void CheckProblems(const MenuBar& bar);
+  void GoToProblem(const Problem& problem);
   // Confirms an action in the status line for a few seconds.
   void ShowStatus(const QString& text);
   void LoadAtStartUp();
@@ -155,6 +160,7 @@ class MainForm : public QMainWindow {
   EditMenusPage* editMenusPage_ = nullptr;
   PaletteWindows* palettes_ = nullptr;
   CalculatorScreenView* screenPreview_ = new CalculatorScreenView(this);
+  ProblemList* problemList_ = nullptr;
 
   // The window's own controls; main_form_layout.cpp names each beside it.
   QPushButton* previousMenuButton_ = nullptr;

@@ -26,6 +26,7 @@
 #include "ui/palettes/math_pane.h"
 #include "ui/palettes/palette_list.h"
 #include "ui/palettes/palette_windows.h"
+#include "ui/problem_list.h"
 #include "ui/program_panel.h"
 #include "ui/widgets.h"
 #include "ui/window_texts.h"
@@ -162,7 +163,7 @@ void MainForm::ArrangeStackingAndFocus() {
   for (QWidget* button : panels_.mathPane->ReadingOrder()) order.push_back(button);
   const ProgramPanel& program = *programPanel_;
   order.insert(order.end(), {program.programBox(), program.copyButton(), program.formOptions()(0),
-                             program.formOptions()(1), program.formOptions()(2)});
+                             program.formOptions()(1), program.formOptions()(2), problemList_});
   // The Load panel covers the disk controls: Tab passes them by while it is shown.
   KeepOutOfTabWhileShown(loadPanel_, {saveButton_, loadButton_, fileNameField_, newBarButton_});
   SetTabOrder(order);

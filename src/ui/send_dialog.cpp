@@ -145,10 +145,9 @@ LinkSettings SendDialog::ChosenSettings() const {
 
 void SendDialog::accept() {
   if (sending_) return;
-  const CalculatorName name = CheckCalculatorName(nameField_->text().toStdString(), "program name");
+  const CalculatorName name = CheckProgramName(nameField_->text().toStdString());
   if (!name.ok()) return ShowProblem(name.error(), nameField_);
-  const CalculatorName folder =
-      CheckCalculatorName(folderField_->text().toStdString(), "folder name");
+  const CalculatorName folder = CheckFolderName(folderField_->text().toStdString());
   if (!folder.ok()) return ShowProblem(folder.error(), folderField_);
   const LinkSettings settings = ChosenSettings();
   RememberLinkSettings(settings);

@@ -293,3 +293,127 @@ TEST(CorvellaBuildImport, RefusesAFileFarTooLargeWithoutReadingIt) {
 }
 
 }  // namespace
+
+namespace {
+
+using corvella::testing_cli::ToolRun;
+using corvella::testing_files::TempFolder;
+
+std::string QuotedPath(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+// One line per problem with its place and weight; status 1 when it lists
+// any, 0 and nothing printed for a clean bar.
+TEST(CorvellaBuildCheck, ListsEachProblemWithItsPlace) {
+  TempFolder folder;
+  corvella::MenuBar clean = corvella::testing_calculator::WorkedExample();
+  clean.Menus(1).Description(2, 1) = "factor(x)";
+  folder.Write("clean.dat", corvella::MenuBarFileText(clean));
+  corvella::MenuBar faults = clean;
+  faults.Menus(1).Item(2) = "Factor over the integers";  // 24 characters
+  faults.Menus(2).Description(1, 1) = "d(\xFF,x)";
+  faults.Menus(2).Description(1, 5) = "a\x95";
+  faults.Menus(1).Description(1, 1).clear();
+  folder.Write("faults.dat", corvella::MenuBarFileText(faults));
+  corvella::MenuBar wide = clean;
+  wide.MenuCount = 4;
+  for (int m = 1; m <= 4; ++m) wide.Menus(m).Title = "Menu" + std::to_string(m) + "xxxx";
+  folder.Write("wide.dat", corvella::MenuBarFileText(wide));
+
+  const std::string placeholder =
+      "The placeholder \"\xC3\xBF\" is still in: the calculator gets "
+      "the character \xC3\xBF where a value belongs.\n";
+  const std::string tooWide =
+      "menu 1, entry 2: warning: The entry is 24 characters long; the TI-89's pull-down shows "
+      "22, so the calculator cannot show it whole.\n";
+  struct Case {
+    std::string args;
+    int exit_code;
+    std::string out;
+  };
+  for (const Case& c : {
+           Case{"clean.dat", 0, ""},
+           Case{"--form eqw --model v200 clean.dat", 0, ""},
+           Case{"faults.dat", 1,
+                tooWide + "menu 2, entry 1, description 1: warning: " + placeholder +
+                    "menu 2, entry 1, description 5: error: The calculator has no character "
+                    "for \"\xE2\x80\xA2\": the program cannot go to the calculator with it.\n"},
+           Case{"--form std faults.dat", 1,
+                "menu 1, entry 2: warning: The standard menu keeps the first 18 characters: "
+                "the calculator shows \"Factor over the in\".\n"},
+           Case{"--form=eqw --model=ti92p faults.dat", 1,
+                "menu 1, entry 1, description 1: warning: Description 1 is the equation EQW "
+                "sends, and it is empty: the entry sends nothing.\n"
+                "menu 2, entry 1, description 1: warning: " +
+                    placeholder},
+           Case{"--model ti89 wide.dat", 1,
+                "menu 4: warning: The menu names take 161 of the TI-89's 160 pixels: the "
+                "calculator's bar scrolls, and this menu starts off the screen.\n"},
+           Case{"--model ti92p wide.dat", 0, ""},
+       }) {
+    ToolRun run = corvella::testing_cli::RunBuildTool(
+        "--check " + c.args.substr(0, c.args.rfind(' ') + 1) +
+        QuotedPath(folder.path() / c.args.substr(c.args.rfind(' ') + 1)));
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.args;
+    EXPECT_EQ(run.out, c.out) << c.args;
+    EXPECT_EQ(run.err, "") << c.args;
+  }
+}
+
+TEST(CorvellaBuildCheck, MistakenInvocationsAreUsageErrors) {
+  const std::string example = std::string(CORVELLA_TEST_DATA) + "/worked_example.dat";
+  for (const auto& [args, message] : {
+           std::pair{"--check --model ti83 " + example, "unknown calculator \"ti83\""},
+           std::pair{"--model ti89 " + example, "--model goes with --send, --preview or --check"},
+           std::pair{"--check --export a.89p " + example,
+                     "--check goes apart from --export, --send and --preview"},
+           std::pair{"--check --preview a.png " + example,
+                     "--check goes apart from --export, --send and --preview"},
+           std::pair{std::string("--check"), "no file given"},
+       }) {
+    ToolRun run = corvella::testing_cli::RunBuildTool(args);
+    EXPECT_EQ(run.exit_code, 2) << args;
+    EXPECT_EQ(run.out, "") << args;
+    EXPECT_NE(run.err.find(message), std::string::npos) << args << ": " << run.err;
+  }
+  EXPECT_NE(corvella::testing_cli::RunBuildTool("--help").out.find("--check"), std::string::npos);
+}
+
+// Names the calculator keeps for itself, and the errors the check lists, stop
+// an export before anything is written; main stays the default folder.
+TEST(CorvellaBuildExport, ReservedNamesAndListedErrorsWriteNothing) {
+  TempFolder folder;
+  const std::string example = std::string(CORVELLA_TEST_DATA) + "/worked_example.dat";
+  folder.Write("y1.dat", corvella::testing_cli::Slurp(example));
+  corvella::MenuBar faults = corvella::testing_calculator::WorkedExample();
+  faults.Menus(2).Description(1, 3) = "\x7F";
+  folder.Write("faults.dat", corvella::MenuBarFileText(faults));
+  const std::string out = QuotedPath(folder.path() / "out.89p");
+  for (const auto& [args, message] : {
+           std::pair{"--export " + out + " --name xmin " + example,
+                     "The program name \"xmin\" is a name the calculator keeps for itself "
+                     "(graph window)."},
+           std::pair{"--export " + out + " --name MAIN " + example,
+                     "The program name \"MAIN\" is a name the calculator keeps for itself"},
+           std::pair{"--export " + out + " --name alg --folder regeq " + example,
+                     "The folder name \"regeq\" is a name the calculator keeps for itself "
+                     "(regression equation)."},
+           std::pair{"--export " + out + " " + QuotedPath(folder.path() / "y1.dat"),
+                     "The program name \"y1\" is a name the calculator keeps for itself (the "
+                     "functions y1(x) to y99(x)). It was taken from the file name; give one "
+                     "with --name."},
+           std::pair{"--export " + out + " --name alg " + QuotedPath(folder.path() / "faults.dat"),
+                     "corvella-build: Menu 2, entry 1, description 3: The calculator has no "
+                     "character for the control character 0x7F"},
+       }) {
+    ToolRun run = corvella::testing_cli::RunBuildTool(args);
+    EXPECT_EQ(run.exit_code, 1) << args;
+    EXPECT_NE(run.err.find(message), std::string::npos) << args << ": " << run.err;
+  }
+  EXPECT_FALSE(folder.Exists("out.89p"));
+  ToolRun ok = corvella::testing_cli::RunBuildTool("--export " + out +
+                                                   " --name alg --folder main " + example);
+  EXPECT_EQ(ok.exit_code, 0) << ok.err;
+  EXPECT_TRUE(folder.Exists("out.89p"));
+}
+
+}  // namespace

@@ -146,13 +146,14 @@ start_corvella() {
   [ "$main_x,$main_y" = "0,0" ] || fail "main window opened at $main_x,$main_y, not 0,0"
   [ "$main_w" -eq "$(px 9210)" ] || fail "main window is $main_w pixels wide, not $(px 9210)"
   # The client area is 9210 x 6405 twips of light yellow, with the menu bar
-  # above it and the status line below it.
+  # above it; below it the problems pane (a list 1200 twips high under its
+  # title) and the status line.
   wait_for 10 learn_client_top || fail "found no light yellow client area below the menu bar"
-  local status_line=$((main_h - menubar - $(px 6405)))
+  local below=$((main_h - menubar - $(px 6405) - $(px 1200)))
   [ "$menubar" -ge 10 ] && [ "$menubar" -le 40 ] ||
     fail "the client area starts $menubar pixels down: a menu bar of $menubar pixels?"
-  [ "$status_line" -ge 10 ] && [ "$status_line" -le 40 ] ||
-    fail "main window is $main_h pixels high: a status line of $status_line pixels?"
+  [ "$below" -ge 20 ] && [ "$below" -le 80 ] ||
+    fail "main window is $main_h pixels high: a pane title and status line of $below pixels?"
   step "corvella started: main window ${main_w}x${main_h} at $main_x,$main_y"
 }
 

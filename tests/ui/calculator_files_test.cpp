@@ -154,6 +154,7 @@ class CalculatorFilesTest : public test::WindowTest {
   void exportProposesAName();
   void exportDialogRefusesNamesAndStaysOpen_data();
   void exportDialogRefusesNamesAndStaysOpen();
+  void exportDialogNamesReservedNamesAsTyped();
   void exportRefusesTheProgramBeforeAsking_data();
   void exportRefusesTheProgramBeforeAsking();
   void exportRefusesTheChosenFile_data();
@@ -291,6 +292,9 @@ void CalculatorFilesTest::exportProposesAName_data() {
   QTest::newRow("a built-in name is not proposed")
       << "Abs" << 0 << ""
       << "The program name \"Abs\" is taken by a command or function";
+  QTest::newRow("a name the calculator keeps is not proposed")
+      << "XMin" << 0 << ""
+      << "The program name \"XMin\" is a name the calculator keeps for itself (graph window).";
   QTest::newRow("a digit first is not proposed") << "9lives" << 0 << ""
                                                  << "must start with a letter";
   QTest::newRow("a blank is not proposed") << "my bar" << 0 << ""
@@ -345,6 +349,14 @@ void CalculatorFilesTest::exportDialogRefusesNamesAndStaysOpen_data() {
   QTest::newRow("folder of 9 characters") << "alg"
                                           << "folder123"
                                           << "is too long";
+  QTest::newRow("program name the calculator keeps")
+      << "main"
+      << "main"
+      << "The program name \"main\" is a name the calculator keeps for itself";
+  QTest::newRow("folder name the calculator keeps")
+      << "alg"
+      << "Y12"
+      << "The folder name \"Y12\" is a name the calculator keeps for itself (the functions";
 }
 
 // A refused name is named in the dialog, which stays open with what was
@@ -368,6 +380,31 @@ void CalculatorFilesTest::exportDialogRefusesNamesAndStaysOpen() {
            1);
   QCOMPARE(FilesIn(Folder()), std::set<std::string>({"alg.89p"}));
   QCOMPARE(HeaderOf(Read("alg.89p")).name, std::string("alg"));
+}
+
+// The calculator's own names are named while they are typed, before OK; the
+// note goes once the name is free again, and main stays a folder.
+void CalculatorFilesTest::exportDialogNamesReservedNamesAsTyped() {
+  TypeBar();
+  QCOMPARE(Export(How::Shortcut,
+                  [&](ExportDialogControls& d) {
+                    TypeOver(d.name, "regeq");
+                    QVERIFY(d.problem->isVisible());
+                    QCOMPARE(d.problem->text(),
+                             QString("The program name \"regeq\" is a name the calculator keeps "
+                                     "for itself (regression equation)."));
+                    test::TypeInto(d.name, "2");
+                    QVERIFY(!d.problem->isVisible());
+                    TypeOver(d.folder, "xmin");
+                    QVERIFY(d.problem->isVisible());
+                    QVERIFY2(d.problem->text().startsWith("The folder name \"xmin\""),
+                             qPrintable(d.problem->text()));
+                    TypeOver(d.folder, "main");
+                    QVERIFY(!d.problem->isVisible());
+                    test::Click(d.cancel);
+                  }),
+           1);
+  QVERIFY(platform_->fileRequests.empty());
 }
 
 void CalculatorFilesTest::exportRefusesTheProgramBeforeAsking_data() {

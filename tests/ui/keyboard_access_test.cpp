@@ -163,6 +163,8 @@ void KeyboardAccessTest::tabReachesEveryOperableControlOnce() {
     if (panel == "Command1" && covered.contains(control->objectName())) continue;
     expected << control->objectName();
   }
+  // The problems pane below the client area is walked as well.
+  expected << "ProblemList";
   QStringList sortedWalk = walked;
   sortedWalk.sort();
   expected.sort();

@@ -177,6 +177,18 @@ void MainFormLayoutTest::looks() {
   // The equation field stands out from the other descriptions.
   QVERIFY(ui.Description(1)->palette().color(QPalette::Active, QPalette::Base) !=
           ui.Description(2)->palette().color(QPalette::Active, QPalette::Base));
+  // Once usable it looks like a field to type into, not like a disabled one
+  // or the grey of a menu bar, and says what it is for.
+  const QColor equation = ui.Description(1)->palette().color(QPalette::Active, QPalette::Base);
+  QVERIFY(!ui.Description(1)->isReadOnly());
+  QVERIFY(equation != QApplication::palette().color(QPalette::Disabled, QPalette::Base));
+  QVERIFY(equation != QApplication::palette().color(QPalette::Active, QPalette::Button));
+  QVERIFY(equation != QApplication::palette().color(QPalette::Active, QPalette::Window));
+  QVERIFY(equation.lightness() > 200);
+  QVERIFY(!ui.Description(1)->placeholderText().isEmpty());
+  // Its label stands right above it.
+  QCOMPARE(ui.Text6->text(), QString("1st description is for equation"));
+  QVERIFY(ui.Description(1)->y() - ui.Text6->geometry().bottom() <= 4);
   // The description panel's texts keep white boxes on the yellow panel.
   QCOMPARE(ui.Description(2)->palette().color(QPalette::Active, QPalette::Base),
            QApplication::palette().color(QPalette::Active, QPalette::Base));
@@ -303,6 +315,7 @@ void MainFormLayoutTest::tabOrderSkipsHiddenControls() {
   expected << "tiprogram"
            << "CopyClipboardCmd"
            << "ProgramOption_0"
+           << "ProblemList"
            << "Command4"
            << "Command3";
   QCOMPARE(walked, expected);

@@ -4,6 +4,7 @@
 // Drives real widgets as a user would: clicks, typing, the Tab key and the
 // menu bar. For tests under QT_QPA_PLATFORM=offscreen.
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMainWindow>
@@ -87,6 +88,15 @@ inline void DoubleClick(QWidget* widget) {
   if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) widget = area->viewport();
   QTest::mouseDClick(widget->window()->windowHandle(), Qt::LeftButton, {},
                      widget->mapTo(widget->window(), widget->rect().center()));
+}
+
+// A double click on the middle of a list's row, delivered as DoubleClick's.
+inline void DoubleClickRow(QAbstractItemView* list, int row) {
+  const QModelIndex index = list->model()->index(row, 0);
+  list->scrollTo(index);
+  QWidget* viewport = list->viewport();
+  QTest::mouseDClick(viewport->window()->windowHandle(), Qt::LeftButton, {},
+                     viewport->mapTo(viewport->window(), list->visualRect(index).center()));
 }
 
 }  // namespace corvella::test
