@@ -51,23 +51,4 @@ bool IsUsbCable(LinkCable cable) {
 
 int DefaultLinkPort(LinkCable cable) { return cable == LinkCable::TiEmu ? 2 : 1; }
 
-const char* CalculatorModelOption(CalculatorModel model) {
-  switch (model) {
-    case CalculatorModel::Ti89:
-      return "ti89";
-    case CalculatorModel::Ti92Plus:
-      return "ti92p";
-    case CalculatorModel::Voyage200:
-      return "v200";
-  }
-  return "ti89";
-}
-
-std::optional<CalculatorModel> CalculatorModelOfOption(std::string_view option) {
-  for (CalculatorModel model :
-       {CalculatorModel::Ti89, CalculatorModel::Ti92Plus, CalculatorModel::Voyage200})
-    if (option == CalculatorModelOption(model)) return model;
-  return std::nullopt;
-}
-
 }  // namespace corvella

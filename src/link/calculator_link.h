@@ -34,10 +34,6 @@ int DefaultLinkPort(LinkCable cable);
 inline constexpr int kMinLinkPort = 1;
 inline constexpr int kMaxLinkPort = 4;
 
-// The word corvella-build takes for a model: ti89, ti92p, v200.
-const char* CalculatorModelOption(CalculatorModel model);
-std::optional<CalculatorModel> CalculatorModelOfOption(std::string_view option);
-
 struct LinkSettings {
   LinkCable cable = LinkCable::SilverLink;
   int port = 1;

@@ -163,13 +163,6 @@ bool FKeyLabel(Painter& paint, const Geometry& g, int menu, int left, int right,
 
 const std::string_view kPullDownStatusCodes = "TYPE OR USE \x15\x16\x17\x18 + [ENTER] OR [ESC]";
 
-std::optional<CalculatorModel> CalculatorModelNamed(std::string_view name) {
-  if (name == "ti89") return CalculatorModel::Ti89;
-  if (name == "ti92p") return CalculatorModel::Ti92Plus;
-  if (name == "v200") return CalculatorModel::Voyage200;
-  return std::nullopt;
-}
-
 CalculatorScreen::CalculatorScreen(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height), 0) {}
 

@@ -19,9 +19,6 @@
 
 namespace corvella {
 
-// "ti89", "ti92p" or "v200"; nothing for another name.
-std::optional<CalculatorModel> CalculatorModelNamed(std::string_view name);
-
 // A 1-bit screen, one byte per pixel (1 dark, 0 light), row by row.
 class CalculatorScreen {
  public:
