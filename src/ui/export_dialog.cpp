@@ -53,8 +53,8 @@ ExportDialog::ExportDialog(const Platform& platform, const ExportChoices& shown,
   folderField_ = field("FolderNameTxt", "The calculator folder the program goes to", shown.folder);
   auto* fields = new QFormLayout;
   // Each label is its field's buddy: Alt+P and Alt+F reach the fields.
-  fields->addRow(new QLabel("&Program name:", this), nameField_);
-  fields->addRow(new QLabel("&Folder:", this), folderField_);
+  fields->addRow("&Program name:", nameField_);
+  fields->addRow("&Folder:", folderField_);
   nameField_->setAccessibleName(QStringLiteral("Program name"));
   folderField_->setAccessibleName(QStringLiteral("Calculator folder"));
   fields->itemAt(0, QFormLayout::LabelRole)->widget()->setObjectName("ProgramNameLabel");

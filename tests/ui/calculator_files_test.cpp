@@ -5,6 +5,7 @@
 // Import Program… and Import from Clipboard. Every exported file is read back
 // with the core's importer or by its header fields.
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculator/program_file.h"
@@ -155,6 +157,7 @@ class CalculatorFilesTest : public test::WindowTest {
   void exportDialogRefusesNamesAndStaysOpen_data();
   void exportDialogRefusesNamesAndStaysOpen();
   void exportDialogNamesReservedNamesAsTyped();
+  void exportDialogLabelsLeadToTheirFields();
   void exportRefusesTheProgramBeforeAsking_data();
   void exportRefusesTheProgramBeforeAsking();
   void exportRefusesTheChosenFile_data();
@@ -405,6 +408,27 @@ void CalculatorFilesTest::exportDialogNamesReservedNamesAsTyped() {
                   }),
            1);
   QVERIFY(platform_->fileRequests.empty());
+}
+
+// The labels' underlined letters take the keyboard to their fields, and the
+// labels show no "&" of their own.
+void CalculatorFilesTest::exportDialogLabelsLeadToTheirFields() {
+  TypeBar();
+  QCOMPARE(
+      Export(How::Shortcut,
+             [&](ExportDialogControls& d) {
+               for (const auto& [labelName, field] : {std::pair{"ProgramNameLabel", d.name},
+                                                      std::pair{"FolderNameLabel", d.folder}}) {
+                 auto* label = test::Child<QLabel>(d.dialog, labelName);
+                 QCOMPARE(label->buddy(), field);
+               }
+               QTest::keyClick(d.dialog, Qt::Key_F, Qt::AltModifier);
+               QCOMPARE(QApplication::focusWidget(), d.folder);
+               QTest::keyClick(d.dialog, Qt::Key_P, Qt::AltModifier);
+               QCOMPARE(QApplication::focusWidget(), d.name);
+               test::Click(d.cancel);
+             }),
+      1);
 }
 
 void CalculatorFilesTest::exportRefusesTheProgramBeforeAsking_data() {
