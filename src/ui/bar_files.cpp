@@ -51,9 +51,8 @@ BarSave BarFiles::Save() {
         kReplace)
       return {};
   }
-  const MenuBar before = session_.Bar();
-  storePage_();
-  session_.RecordEdit(before);
+  // The page being edited is stored first, as one step, so it is part of the file.
+  session_.Edit([this](MenuBar&) { storePage_(); });
   const Result saved = session_.Save(name);
   if (!saved.ok()) {
     platform_.ShowMessage(saved.error());
@@ -94,9 +93,8 @@ QString BarFiles::SaveAs() {
       session_.Folder() / ((typed.empty() ? std::string("menubar") : typed) + kMenuBarExtension),
       kBarFilters);
   if (chosen.empty()) return {};
-  const MenuBar before = session_.Bar();
-  storePage_();
-  session_.RecordEdit(before);
+  // The page being edited is stored first, as one step, so it is part of the file.
+  session_.Edit([this](MenuBar&) { storePage_(); });
   const Result saved = session_.SaveTo(chosen);
   if (!saved.ok()) {
     platform_.ShowMessage(saved.error());
