@@ -17,6 +17,7 @@
 #include "calculator/problems.h"
 #include "calculator/program_file.h"
 #include "calculator/program_import.h"
+#include "cli/link_commands.h"
 #include "cli/preview_png.h"
 #include "link/calculator_link.h"
 #include "link/send_program.h"
@@ -39,6 +40,9 @@ constexpr const char* kUsage =
     "                      [--name NAME] [--folder FOLDER] FILE.dat\n"
     "       corvella-build --check [--form matrix|std|eqw] [--model ti89|ti92p|v200] FILE.dat\n"
     "       corvella-build --import PROGRAM --save OUT.dat\n"
+    "       corvella-build --list [--cable CABLE] [--port N] [--model MODEL]\n"
+    "       corvella-build --receive FOLDER\\NAME [--cable CABLE] [--port N]\n"
+    "                      [--model MODEL] (--save OUT.dat | --keep FILE)\n"
     "\n"
     "Loads a Corvella menu bar file and writes the calculator program text of\n"
     "the chosen form to standard output, as raw bytes with no trailing newline.\n"
@@ -90,8 +94,15 @@ constexpr const char* kUsage =
     "                  text form, or a text file holding the program (one line\n"
     "                  or one statement per line; UTF-8, or the bytes this tool\n"
     "                  writes to standard output)\n"
-    "  --save OUT.dat  where --import writes the menu bar; an existing file is\n"
-    "                  replaced only once the new one is complete\n"
+    "  --save OUT.dat  where --import or --receive writes the menu bar; an\n"
+    "                  existing file is replaced only once the new one is complete\n"
+    "  --list          list the variables on the calculator, one line each:\n"
+    "                  folder\\name, type, size in bytes (with --cable, --port\n"
+    "                  and --model as for --send)\n"
+    "  --receive FOLDER\\NAME\n"
+    "                  bring a program back from the calculator: with --save,\n"
+    "                  read its menu bar as --import does; with --keep FILE,\n"
+    "                  write the calculator file as it came\n"
     "  --help          show this text\n"
     "  --version       show the version\n"
     "\n"
@@ -229,6 +240,7 @@ int Import(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> status = corvella::RunLinkCommands(argc, argv)) return *status;
   Options options;
   bool formGiven = false;
   for (int i = 1; i < argc; ++i) {

@@ -5,7 +5,8 @@
 // interface the window and corvella-build send through. TilpLink talks to a
 // real cable; tests put a fake in its place. A link is opened, used for a few
 // steps and closed; each step answers with the link library's own code and
-// words, which SendProgramToCalculator turns into a message for the user.
+// words, which SendProgramToCalculator and the receive's functions turn into
+// a message for the user.
 
 #include <atomic>
 #include <cstddef>
@@ -16,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calculator/program_file.h"
+#include "model/calculator_model.h"
 
 namespace corvella {
 
@@ -58,9 +59,21 @@ struct LinkStatus {
   bool ok() const { return code == 0; }
 };
 
+// The variable types of the calculators' directory lists.
+namespace variable_type {
+inline constexpr int kProgram = 0x12;
+inline constexpr int kFunction = 0x13;
+}  // namespace variable_type
+
+// One entry of the calculator's directory list: names as the calculator
+// keeps them, the type the list gives (what a receive must ask for) and the
+// size of its data.
 struct CalculatorVariable {
   std::string folder;
   std::string name;
+  int type = variable_type::kProgram;
+  std::size_t size = 0;
+  bool archived = false;
 };
 
 struct VariableList {
@@ -68,8 +81,8 @@ struct VariableList {
   LinkStatus status;
 };
 
-// Progress of a send, and the flag that asks it to stop. Both are used from
-// the thread the send runs on.
+// Progress of a send or a receive, and the flag that asks it to stop. Both
+// are used from the thread the transfer runs on.
 struct SendProgress {
   std::function<void(std::size_t done, std::size_t total)> report;
   const std::atomic<bool>* cancel = nullptr;
@@ -87,9 +100,25 @@ class CalculatorLink {
   // The variables on the calculator, all folders.
   virtual VariableList ListVariables() = 0;
   // Sends the program file's bytes as they are.
-  virtual LinkStatus Send(const ProgramFile& file, const SendProgress& progress) = 0;
+  virtual LinkStatus Send(const std::string& fileBytes, const SendProgress& progress) = 0;
+  // Reads one variable of the list into `fileBytes`: a calculator file of the
+  // open link's model, as the link library writes it.
+  virtual LinkStatus Receive(const CalculatorVariable& variable, std::string& fileBytes,
+                             const SendProgress& progress) = 0;
   // Lets the cable go; safe to call when nothing is open.
   virtual void Close() = 0;
+};
+
+// Closes the link however the work on it ends.
+class LinkCloser {
+ public:
+  explicit LinkCloser(CalculatorLink& link) : link_(link) {}
+  ~LinkCloser() { link_.Close(); }
+  LinkCloser(const LinkCloser&) = delete;
+  LinkCloser& operator=(const LinkCloser&) = delete;
+
+ private:
+  CalculatorLink& link_;
 };
 
 }  // namespace corvella

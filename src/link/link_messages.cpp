@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/link_messages.h"
 
+#include "calculator/program_file.h"
+
 namespace corvella {
 
 namespace {
@@ -62,7 +64,32 @@ std::string OpenFailure(const LinkStatus& status, const LinkSettings& settings) 
          Details(status);
 }
 
+std::string ReceiveFailure(const LinkStatus& status, const std::string& program) {
+  if (status.code == link_code::kAborted)
+    return "Receiving " + program + " was cancelled; nothing was taken.";
+  if (IsRefusal(status.code))
+    return "The calculator refused to send " + program +
+           ": it may be busy. Show its home screen (press HOME) and try again." + Details(status);
+  if (IsBrokenTransfer(status.code) || status.code == link_code::kInvalidCommand)
+    return "The link broke while " + program +
+           " was being received: check the cable and that the calculator is on, then try "
+           "again." +
+           Details(status);
+  return "Could not receive " + program + " from the calculator." + Details(status);
+}
+
 }  // namespace
+
+std::string LinkSettingsProblem(const LinkSettings& settings) {
+  if (settings.cable == LinkCable::DirectLink && settings.model != CalculatorModel::Ti89)
+    return std::string(
+               "The DirectLink cable fits only the USB port of the TI-89 Titanium: choose "
+               "TI-89, or the cable for the ") +
+           CalculatorModelName(settings.model) + ".";
+  if (settings.port < kMinLinkPort || settings.port > kMaxLinkPort)
+    return "The port must be 1 to 4.";
+  return {};
+}
 
 std::string LinkPlace(const LinkSettings& settings) {
   return std::string(LinkCableName(settings.cable)) + " port " + std::to_string(settings.port);
@@ -70,6 +97,7 @@ std::string LinkPlace(const LinkSettings& settings) {
 
 std::string LinkFailureMessage(LinkStep step, const LinkStatus& status,
                                const LinkSettings& settings, const std::string& program) {
+  if (status.code == link_code::kNoCable) return OpenFailure(status, settings);
   switch (step) {
     case LinkStep::Open:
       return OpenFailure(status, settings);
@@ -80,6 +108,8 @@ std::string LinkFailureMessage(LinkStep step, const LinkStatus& status,
       return NoCalculator(settings) + Details(status);
     case LinkStep::Send:
       break;
+    case LinkStep::Receive:
+      return ReceiveFailure(status, program);
   }
   if (status.code == link_code::kAborted)
     return "Sending " + program +

@@ -29,16 +29,22 @@ inline constexpr int kCannotWriteFile = -2;
 }  // namespace link_code
 
 enum class LinkStep {
-  Open,    // taking the cable
-  Answer,  // asking whether a calculator answers, listing its variables
-  Send,    // sending the program
+  Open,     // taking the cable
+  Answer,   // asking whether a calculator answers, listing its variables
+  Send,     // sending the program
+  Receive,  // reading a variable back
 };
+
+// Empty when the settings can reach a calculator, else why not: DirectLink
+// fits only the TI-89 Titanium, and the port is 1 to 4.
+std::string LinkSettingsProblem(const LinkSettings& settings);
 
 // "SilverLink port 1".
 std::string LinkPlace(const LinkSettings& settings);
 
 // The message for a step that failed. `program` names what was being sent
-// (folder\name), for the messages of a send.
+// or received (folder\name). The library's "no cable" is the cable's
+// message whatever the step.
 std::string LinkFailureMessage(LinkStep step, const LinkStatus& status,
                                const LinkSettings& settings, const std::string& program);
 

@@ -22,18 +22,6 @@ SendOutcome Outcome(SendOutcome::Kind kind, std::string message) {
   return {kind, std::move(message)};
 }
 
-// Closes the link however the send ends.
-class OpenLink {
- public:
-  explicit OpenLink(CalculatorLink& link) : link_(link) {}
-  ~OpenLink() { link_.Close(); }
-  OpenLink(const OpenLink&) = delete;
-  OpenLink& operator=(const OpenLink&) = delete;
-
- private:
-  CalculatorLink& link_;
-};
-
 }  // namespace
 
 std::string CalculatorPath(const std::string& folder, const std::string& name) {
@@ -55,16 +43,11 @@ SendOutcome SendProgramToCalculator(CalculatorLink& link, const MenuBar& bar, Pr
   const std::string folder = *CheckFolderName(request.folder);
   const std::string path = CalculatorPath(folder, name);
   const LinkSettings& settings = request.settings;
-  if (settings.cable == LinkCable::DirectLink && settings.model != CalculatorModel::Ti89)
-    return Outcome(Kind::Refused,
-                   std::string("The DirectLink cable fits only the USB port of the TI-89 "
-                               "Titanium: choose TI-89, or the cable for the ") +
-                       CalculatorModelName(settings.model) + ".");
-  if (settings.port < kMinLinkPort || settings.port > kMaxLinkPort)
-    return Outcome(Kind::Refused, "The port must be 1 to 4.");
+  if (std::string problem = LinkSettingsProblem(settings); !problem.empty())
+    return Outcome(Kind::Refused, std::move(problem));
 
   const LinkStatus opened = link.Open(settings);
-  OpenLink closer(link);
+  LinkCloser closer(link);
   if (!opened.ok())
     return Outcome(Kind::Failed, LinkFailureMessage(LinkStep::Open, opened, settings, path));
   if (const LinkStatus ready = link.IsReady(); !ready.ok())
@@ -84,7 +67,7 @@ SendOutcome SendProgramToCalculator(CalculatorLink& link, const MenuBar& bar, Pr
     return Outcome(Kind::Kept, "The calculator already holds " + path +
                                    ": it was kept, and the program was not sent.");
 
-  if (const LinkStatus sent = link.Send(file, progress); !sent.ok()) {
+  if (const LinkStatus sent = link.Send(*file, progress); !sent.ok()) {
     const Kind kind = sent.code == link_code::kAborted ? Kind::Cancelled : Kind::Failed;
     return Outcome(kind, LinkFailureMessage(LinkStep::Send, sent, settings, path));
   }

@@ -43,8 +43,12 @@ using ReplaceQuestion = std::function<bool(const std::string& question)>;
 std::string CalculatorPath(const std::string& folder, const std::string& name);
 
 // The program text is the one Export would write (the bar's program in the
-// form, or the program box's text); the bar and form are checked for quotes
-// as Export checks them.
+// form, or the program box's text). Everything Export refuses is refused
+// before the cable is touched: the check's errors for the bar in the form on
+// the calculator, a text that is not a program or does not fit, a character
+// the calculator lacks, and a name or folder it cannot take; then a cable
+// that cannot reach the calculator (DirectLink other than to a TI-89
+// Titanium) and a port outside 1 to 4.
 SendOutcome SendProgramToCalculator(CalculatorLink& link, const MenuBar& bar, ProgramForm form,
                                     const std::string& programText, const SendRequest& request,
                                     const ReplaceQuestion& mayReplace,

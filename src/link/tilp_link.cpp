@@ -10,12 +10,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <thread>
 
+#include "calculator/program_file.h"
 #include "link/device_access.h"
 #include "link/link_messages.h"
 #include "storage/file_io.h"
@@ -197,7 +199,9 @@ class TilpLink final : public CalculatorLink {
          folder = g_node_next_sibling(folder)) {
       for (GNode* node = g_node_first_child(folder); node; node = g_node_next_sibling(node)) {
         const auto* entry = static_cast<const VarEntry*>(node->data);
-        if (entry) list.variables.push_back({entry->folder, entry->name});
+        if (entry)
+          list.variables.push_back({entry->folder, entry->name, entry->type, entry->size,
+                                    entry->attr == ATTRB_ARCHIVED});
       }
     }
     if (vars) ticalcs_dirlist_destroy(&vars);
@@ -205,26 +209,59 @@ class TilpLink final : public CalculatorLink {
     return list;
   }
 
-  LinkStatus Send(const ProgramFile& file, const SendProgress& progress) override {
+  LinkStatus Send(const std::string& file, const SendProgress& progress) override {
     if (!attached_) return NotOpen();
     TempFolder folder;
     const std::string name = std::string("program") + ProgramFileExtension(settings_.model);
-    if (folder.path().empty() || !WriteFileReplacing(folder.path(), name, *file).ok())
+    if (folder.path().empty() || !WriteFileReplacing(folder.path(), name, file).ok())
       return {link_code::kCannotWriteFile,
               "could not write the program file into the temporary folder",
               DeviceAccess::Unknown,
               {}};
-    currentProgress = &progress;
-    currentUpdate = &update_;
-    update_.cancel = progress.cancel && progress.cancel->load() ? 1 : 0;
     const std::string path = (folder.path() / name).string();
-    const int err = update_.cancel ? link_code::kAborted
-                                   : ticalcs_calc_send_var2(calc_, MODE_NORMAL, path.c_str());
-    currentProgress = nullptr;
-    currentUpdate = nullptr;
+    const int err = WithProgress(
+        progress, [&] { return ticalcs_calc_send_var2(calc_, MODE_NORMAL, path.c_str()); });
     pcSpokeLast_ = false;
-    if (err == 0 && progress.report) progress.report(file->size(), file->size());
+    if (err == 0 && progress.report) progress.report(file.size(), file.size());
     return StatusOf(err);
+  }
+
+  // The library writes the file itself, with the type asked for: the one
+  // the directory list gave.
+  LinkStatus Receive(const CalculatorVariable& variable, std::string& fileBytes,
+                     const SendProgress& progress) override {
+    if (!attached_) return NotOpen();
+    TempFolder folder;
+    if (folder.path().empty())
+      return {link_code::kCannotWriteFile,
+              "could not make a temporary folder",
+              DeviceAccess::Unknown,
+              {}};
+    VarRequest request;
+    std::memset(&request, 0, sizeof request);
+    std::snprintf(request.folder, sizeof request.folder, "%s", variable.folder.c_str());
+    std::snprintf(request.name, sizeof request.name, "%s", variable.name.c_str());
+    request.type = static_cast<uint8_t>(variable.type);
+    request.attr = variable.archived ? ATTRB_ARCHIVED : ATTRB_NONE;
+    request.size = static_cast<uint32_t>(variable.size);
+    const std::string path = (folder.path() / "variable").string();
+    const int err = WithProgress(progress, [&] {
+      return ticalcs_calc_recv_var2(calc_, MODE_NORMAL, path.c_str(), &request);
+    });
+    pcSpokeLast_ = true;
+    if (err != 0) return StatusOf(err);
+    std::optional<std::string> bytes = ReadFile(folder.path(), "variable");
+    if (!bytes)
+      return {
+          link_code::kCannotWriteFile, "the link library wrote no file", DeviceAccess::Unknown, {}};
+    // The library writes the type the calculator's answer names, and PedroM
+    // names a program 0x21: the file keeps the type the list gave.
+    constexpr std::size_t kTypeByte = 0x48;
+    if (bytes->size() > kTypeByte && bytes->compare(0, 4, "**TI") == 0)
+      (*bytes)[kTypeByte] = static_cast<char>(variable.type);
+    fileBytes = std::move(*bytes);
+    if (progress.report) progress.report(variable.size, variable.size);
+    return {};
   }
 
   void Close() override {
@@ -243,6 +280,18 @@ class TilpLink final : public CalculatorLink {
   }
 
  private:
+  // Runs one transfer with the progress functions pointed at it.
+  template <typename Transfer>
+  int WithProgress(const SendProgress& progress, Transfer transfer) {
+    currentProgress = &progress;
+    currentUpdate = &update_;
+    update_.cancel = progress.cancel && progress.cancel->load() ? 1 : 0;
+    const int err = update_.cancel ? link_code::kAborted : transfer();
+    currentProgress = nullptr;
+    currentUpdate = nullptr;
+    return err;
+  }
+
   static LinkStatus NotOpen() {
     return {link_code::kNoCableHandle, "the cable is not open", DeviceAccess::Unknown, {}};
   }

@@ -6,6 +6,7 @@
 //   calc_peer ready                   exit 0 when a calculator answers
 //   calc_peer dirlist                 one line per variable: folder\name type=0x12 size=29
 //   calc_peer recv FOLDER NAME FILE   reads the variable back into FILE
+//   calc_peer send FILE               sends FILE's variable as it is
 //   calc_peer data FILE               writes the data bytes of FILE's one variable
 //                                     to standard output
 
@@ -96,8 +97,10 @@ int main(int argc, char** argv) {
   ticalcs_library_init();
   if (command == "data" && argc == 3) return DataOf(argv[2]);
   if (!(command == "ready" && argc == 2) && !(command == "dirlist" && argc == 2) &&
-      !(command == "recv" && argc == 5)) {
-    std::fprintf(stderr, "usage: calc_peer ready | dirlist | recv FOLDER NAME FILE | data FILE\n");
+      !(command == "recv" && argc == 5) && !(command == "send" && argc == 3)) {
+    std::fprintf(stderr,
+                 "usage: calc_peer ready | dirlist | recv FOLDER NAME FILE | send FILE | "
+                 "data FILE\n");
     return 2;
   }
   CableHandle* cable = ticables_handle_new(CABLE_TIE, PORT_2);
@@ -112,6 +115,9 @@ int main(int argc, char** argv) {
       status = err2 == 0 ? 0 : Fail("isready", err2);
     } else if (command == "dirlist") {
       status = PrintDirList(calc);
+    } else if (command == "send") {
+      const int err2 = ticalcs_calc_send_var2(calc, MODE_NORMAL, argv[2]);
+      status = err2 == 0 ? 0 : Fail("sending the file", err2);
     } else {
       status = Receive(calc, argv[2], argv[3], argv[4]);
     }

@@ -1,24 +1,33 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# corvella-build --send against a real link: PedroM, the free calculator
-# system Debian ships with the TiEmu emulator, runs in tiemu under its own
-# Xvfb, on the emulator's virtual cable.
+# corvella-build --send, --list and --receive against a real link: PedroM,
+# the free calculator system Debian ships with the TiEmu emulator, runs in
+# tiemu (started by scripts/start-emulator) under its own Xvfb, on the
+# emulator's virtual cable.
 #
 #   tiemu_send_test.sh send CORVELLA_BUILD CALC_PEER WORKED_EXAMPLE.dat
 #     sends the worked example in each of the three forms, checks with the
 #     link libraries (calc_peer) that each arrived under its name and folder
 #     with the exported file's data bytes, then the replace question: a taken
 #     name is refused without --replace and replaced with it.
-#   tiemu_send_test.sh no-calculator CORVELLA_BUILD
-#     sends with nobody on the virtual cable: a clear message, status 1.
+#   tiemu_send_test.sh receive CORVELLA_BUILD CALC_PEER WORKED_EXAMPLE.dat REAL.89p
+#     sends the three forms, lists them and receives each back as the bar
+#     Import reads from the exported file; puts the real tokenized program
+#     REAL.89p on the calculator with the link libraries and receives it as
+#     the file it was.
+#   tiemu_send_test.sh no-calculator CORVELLA_BUILD "" WORKED_EXAMPLE.dat
+#     sends, lists and receives with nobody on the virtual cable: a clear
+#     message within a few seconds, status 1.
 #   tiemu_send_test.sh broken-link CORVELLA_BUILD CALC_PEER
 #     stops the emulator while a large program is on its way: the message
 #     says the link broke, status 1.
 #
 # The virtual cable has fixed names in /tmp (two FIFOs and a shared memory
 # segment), so as root the test runs in its own mount and IPC namespaces with
-# a private /tmp; otherwise it cleans the names before and after itself. Its
-# own network namespace too: with a private /tmp its X server would take a
+# a private /tmp; otherwise it cleans the names before and after itself. What
+# the test needs from the real /tmp (a clone or a build there: this script,
+# the programs, the data) is bound back at its own place in the private one.
+# Its own network namespace too: with a private /tmp its X server would take a
 # display number another test's X server holds, and X clients reach a display
 # by an abstract socket name first, which only a network namespace keeps apart.
 # Everything it starts is killed on exit, and each process is bounded by
@@ -28,8 +37,21 @@ set -euo pipefail
 if [ -z "${CORVELLA_TIEMU_PRIVATE:-}" ] && [ "$(id -u)" -eq 0 ] &&
   unshare -m -i -n --propagation private true 2>/dev/null; then
   export CORVELLA_TIEMU_PRIVATE=1
-  exec unshare -m -i -n --propagation private \
-    bash -c 'mount -t tmpfs -o mode=1777 tmpfs /tmp && exec "$0" "$@"' "$0" "$@"
+  # The real /tmp stays open as descriptor 9 while the private one covers it;
+  # mount must not resolve /proc/self/fd/9 to the name /tmp.
+  exec unshare -m -i -n --propagation private bash -c '
+    exec 9</tmp
+    mount -t tmpfs -o mode=1777 tmpfs /tmp
+    for path in "$0" "$@" "$PWD"; do
+      case $path in /tmp/?*) ;; *) continue ;; esac
+      top=${path#/tmp/}
+      top=${top%%/*}
+      [ -e "/tmp/$top" ] || [ ! -e "/proc/self/fd/9/$top" ] && continue
+      if [ -d "/proc/self/fd/9/$top" ]; then mkdir "/tmp/$top"; else touch "/tmp/$top"; fi
+      mount --no-canonicalize --bind "/proc/self/fd/9/$top" "/tmp/$top"
+    done
+    exec 9<&-
+    exec "$0" "$@"' "$0" "$@"
 fi
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -42,6 +64,8 @@ mode=$1
 tool=$2
 peer=${3:-}
 example=${4:-}
+real_program=${5:-}
+start_emulator=$here/../../scripts/start-emulator
 limit=120 # seconds any process of this test may live
 
 work=$(mktemp -d)
@@ -87,27 +111,21 @@ if [ "$mode" = no-calculator ]; then
   grep -qF "$expected" "$work/err" || fail "stderr: $(cat "$work/err")"
   [ ! -s "$work/out" ] || fail "stdout: $(cat "$work/out")"
   echo "no calculator: $(cat "$work/err")"
+  # The list and the receive say the same, within a few seconds.
+  for command in "--list" "--receive main\\alg --keep $work/alg.89p"; do
+    status=0
+    started=$(date +%s%N)
+    # shellcheck disable=SC2086 # the command's words
+    "$tool" $command --cable tiemu >"$work/out" 2>"$work/err" || status=$?
+    took=$((($(date +%s%N) - started) / 1000000))
+    [ "$status" -eq 1 ] || fail "$command: exit status $status with no calculator"
+    grep -qF "$expected" "$work/err" || fail "$command: stderr: $(cat "$work/err")"
+    [ ! -s "$work/out" ] && [ ! -e "$work/alg.89p" ] || fail "$command wrote something"
+    [ "$took" -lt 5000 ] || fail "$command took $took ms to say there is no calculator"
+    echo "no calculator, $command: $took ms"
+  done
   exit 0
 fi
-
-# PedroM's .tib with the 78-byte flash header that makes libtifiles take it
-# for a TI-89 operating system (.89u).
-le32() {
-  printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $((($1 >> 8) & 255)))"
-  printf "\\x$(printf %02x $((($1 >> 16) & 255)))\\x$(printf %02x $((($1 >> 24) & 255)))"
-}
-tib=/usr/share/tiemu/pedrom/pedrom89.tib
-[ -r "$tib" ] || fail "no $tib: install Debian's tiemu"
-{
-  printf '**TIFL**\0\0\0\0'
-  printf '\x01\x01\xd5\x07'     # 1 January 2005
-  printf '\x08basecode'          # the name's length and the name
-  head -c 23 /dev/zero           # padding to byte 47
-  printf '\x98\x23'              # TI-89, operating system
-  head -c 24 /dev/zero           # to byte 73
-  le32 "$(stat -c %s "$tib")"
-  cat "$tib"
-} >"$work/pedrom89.89u"
 
 export HOME=$work/home
 mkdir -p "$HOME"
@@ -118,34 +136,18 @@ for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=:$(head -n 1 "$work/display")
 
-timeout -k 5 60 tiemu --import -tib="$work/pedrom89.89u" >"$work/import.log" 2>&1 ||
-  fail "tiemu --import failed: $(tail -n 5 "$work/import.log")"
-image=$HOME/.tiemu/images/pedrom89.img
-[ -s "$image" ] || fail "tiemu --import wrote no image"
-cat >"$HOME/.tiemu/tiemu.ini" <<INI
-cable_model=TiEmu
-cable_port=#1
-cable_timeout=15
-cable_delay=10
-img_file=$image
-qs_enabled=0
-RC_END
-INI
-
-mkfifo -m 600 "$to_pc" "$from_pc"
-# A writer held open on the emulator's input for the whole run: when a sender
-# lets the cable go, the emulator then never reads the closing as a byte.
-timeout "$limit" sleep "$limit" 3<>"$to_pc" &
-pids+=($!)
-timeout -k 5 "$limit" tiemu >"$work/tiemu.log" 2>&1 &
+started=$(date +%s%N)
+timeout -k 5 "$limit" "$start_emulator" --home "$HOME" --pid-file "$work/tiemu.pid" \
+  >"$work/tiemu.log" 2>&1 &
 pids+=($!)
 tiemu_pid=
-for _ in $(seq 1 150); do
-  tiemu_pid=${tiemu_pid:-$(pgrep -P "${pids[-1]}" -x tiemu || true)}
+for _ in $(seq 1 300); do
+  tiemu_pid=$(cat "$work/tiemu.pid" 2>/dev/null || true)
   [ -n "$tiemu_pid" ] && ls -l "/proc/$tiemu_pid/fd" 2>/dev/null | grep -q vlc_1_0 && break
   sleep 0.1
 done
-ls -l "/proc/$tiemu_pid/fd" 2>/dev/null | grep -q vlc_1_0 || fail "tiemu did not open the cable"
+[ -n "$tiemu_pid" ] && ls -l "/proc/$tiemu_pid/fd" 2>/dev/null | grep -q vlc_1_0 ||
+  fail "tiemu did not open the cable"
 ready=
 for _ in $(seq 1 60); do
   if "$peer" ready 2>"$work/ready.err"; then
@@ -157,6 +159,7 @@ done
 [ -n "$ready" ] || fail "PedroM did not answer on the virtual cable: $(grep -v "^$" "$work/ready.err" | tail -n 3)"
 # PedroM answers before its shell is up.
 sleep 3
+echo "emulator ready after $((($(date +%s%N) - started) / 1000000)) ms"
 
 if [ "$mode" = broken-link ]; then
   # A bar of 48 KB, which takes the emulator about 3 s to take in: the
@@ -216,6 +219,60 @@ send() {
     fail "send of $form as $name: $(cat "$work/err")"
   grep -q '^Sent ' "$work/out" || fail "no report of the send: $(cat "$work/out")"
 }
+
+if [ "$mode" = receive ]; then
+  # The three forms, listed and received back: each gives the bar Import
+  # reads from the file Export writes.
+  send matrix menus corvtest
+  send std stdbar ""
+  send eqw eqwprgm1 eqwtest
+  "$tool" --list --cable tiemu >"$work/list" 2>"$work/err" || fail "--list: $(cat "$work/err")"
+  for form_path in matrix:corvtest\\menus std:main\\stdbar eqw:eqwtest\\eqwprgm1; do
+    form=${form_path%%:*}
+    path=${form_path#*:}
+    "$tool" --form "$form" --export "$work/$form.89p" --name x "$example"
+    "$tool" --import "$work/$form.89p" --save "$work/$form.want.dat"
+    size=$("$peer" data "$work/$form.89p" | wc -c)
+    grep -qxF "$path program $size" "$work/list" || fail "--list has no \"$path program $size\": $(cat "$work/list")"
+    started=$(date +%s%N)
+    "$tool" --receive "$path" --cable tiemu --save "$work/$form.got.dat" >"$work/out" 2>"$work/err" ||
+      fail "--receive $path: $(cat "$work/err")"
+    echo "received $path in $((($(date +%s%N) - started) / 1000000)) ms: $(cat "$work/out")"
+    grep -qF "Received $path from the TI-89 on TiEmu virtual cable port 2 (text, " "$work/out" ||
+      fail "no report of the receive: $(cat "$work/out")"
+    cmp -s "$work/$form.want.dat" "$work/$form.got.dat" ||
+      fail "$path came back as another bar than Import reads from its file"
+  done
+  echo "three forms listed and received back as the same bars"
+
+  # The real program, archived and signed for the TI-92 Plus, goes on as a
+  # plain TI-89 variable: PedroM keeps no archive.
+  cp "$real_program" "$work/real.89p"
+  chmod u+w "$work/real.89p"
+  printf '**TI89**' | dd of="$work/real.89p" conv=notrunc status=none
+  printf '\0' | dd of="$work/real.89p" bs=1 seek=$((0x49)) conv=notrunc status=none
+  "$peer" send "$work/real.89p" || fail "the real program could not be put on the calculator"
+  "$tool" --list --cable tiemu >"$work/list" 2>"$work/err" || fail "--list: $(cat "$work/err")"
+  size=$("$peer" data "$work/real.89p" | wc -c)
+  grep -qxF "sgs\\sgscas program $size" "$work/list" || fail "--list: $(cat "$work/list")"
+  started=$(date +%s%N)
+  "$tool" --receive 'SGS\sgscas' --cable tiemu --keep "$work/kept.89p" >"$work/out" 2>"$work/err" ||
+    fail "--receive --keep: $(cat "$work/err")"
+  echo "received the real program in $((($(date +%s%N) - started) / 1000000)) ms: $(cat "$work/out")"
+  grep -qF "(tokenized, " "$work/out" || fail "not reported tokenized: $(cat "$work/out")"
+  [ "$(peer_data "$work/real.89p")" = "$(peer_data "$work/kept.89p")" ] ||
+    fail "the real program came back with other bytes"
+
+  # What cannot be received or imported writes nothing.
+  status=0
+  "$tool" --receive 'main\nothere' --cable tiemu --save "$work/no.dat" >"$work/out" 2>"$work/err" ||
+    status=$?
+  [ "$status" -eq 1 ] && grep -qF 'holds no variable main\nothere.' "$work/err" ||
+    fail "a missing variable: status $status, stderr: $(cat "$work/err")"
+  [ ! -e "$work/no.dat" ] || fail "a missing variable wrote a file"
+  echo "receive: $(cat "$work/err")"
+  exit 0
+fi
 
 # The three forms, under names and folders of their own; upper case in a
 # name arrives in lower case, and no folder means main.
