@@ -13,6 +13,7 @@
 #include "storage/menu_bar_file.h"
 #include "ui/export_dialog.h"
 #include "ui/load_panel.h"
+#include "ui/receive_dialog.h"
 #include "ui/send_dialog.h"
 
 namespace corvella {
@@ -153,13 +154,9 @@ QString CalculatorFiles::Send(const std::string& program, ProgramForm form) {
     platform_.ShowMessage(kRefusedSend + errors.error());
     return {};
   }
-  if (!link_) {
-    ownLink_ = MakeTilpLink();
-    link_ = ownLink_.get();
-  }
   std::string note;
   ExportChoices names = session_.ProposedExport(form, note);
-  SendDialog dialog(platform_, *link_, {session_.Bar(), form, program, names.name, names.folder},
+  SendDialog dialog(platform_, Link(), {session_.Bar(), form, program, names.name, names.folder},
                     window_);
   dialog.exec();
   window_->activateWindow();
@@ -169,6 +166,34 @@ QString CalculatorFiles::Send(const std::string& program, ProgramForm form) {
     session_.AcceptExport(names, form);
   }
   return QString::fromStdString(dialog.StatusLine());
+}
+
+CalculatorLink& CalculatorFiles::Link() {
+  if (!link_) {
+    ownLink_ = MakeTilpLink();
+    link_ = ownLink_.get();
+  }
+  return *link_;
+}
+
+// The program received is the file's, as Import reads it: its name proposes
+// the File Name text.
+std::optional<ImportedBar> CalculatorFiles::Receive() {
+  ReceiveDialog dialog(platform_, Link(), session_.ProgramFolder(), window_);
+  dialog.exec();
+  window_->activateWindow();
+  const std::optional<ReceivedProgram>& received = dialog.Received();
+  if (!received) return {};
+  if (!received->keptFile.empty()) session_.SetProgramFolder(dialog.KeepFolder());
+  QString status = QStringLiteral("Received %1 from the calculator (%2)")
+                       .arg(QString::fromLatin1(
+                                CalculatorPath(received->variable.folder, received->variable.name)),
+                            ImportedSummary(ImportedProgram(received->program)));
+  if (!received->keptFile.empty())
+    status +=
+        QStringLiteral("; kept as %1").arg(ShownFileName(received->keptFile.filename().string()));
+  return ImportedBar{received->program, FileNameOf(QString::fromStdString(received->program.name)),
+                     status};
 }
 
 std::optional<ImportedBar> CalculatorFiles::ImportFile() {

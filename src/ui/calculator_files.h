@@ -2,7 +2,8 @@
 #pragma once
 
 // The calculator file commands' dialogs and messages, on the session: Copy
-// to Clipboard, Export Program File, Send to Calculator, Import Program and Import from Clipboard.
+// to Clipboard, Export Program File, Send to Calculator, Receive from
+// Calculator, Import Program and Import from Clipboard.
 // The window asks about unsaved changes first and shows what comes back.
 
 #include <QString>
@@ -48,8 +49,12 @@ class CalculatorFiles {
   // export's names. The status line's report; empty when nothing was sent,
   // kept or cancelled.
   QString Send(const std::string& program, ProgramForm form);
-  // The link Send uses: one over TiLP's libraries until another is set (the
-  // caller keeps it alive).
+  CalculatorLink& Link();
+  // A program brought back from the calculator through the receive dialog,
+  // read as Import reads it; nothing when none was received.
+  std::optional<ImportedBar> Receive();
+  // The link Send and Receive use: one over TiLP's libraries until another
+  // is set (the caller keeps it alive).
   void SetLink(CalculatorLink* link) { link_ = link; }
 
  private:

@@ -130,6 +130,8 @@ void MainForm::CreateActions() {
   exportAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
   sendAction_ = AddCommand("sendmenubar", "&Send to Calculator\u2026", &MainForm::SendToCalculator);
   sendAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  receiveAction_ = AddCommand("receivemenubar", "&Receive from Calculator\u2026",
+                              &MainForm::ReceiveFromCalculator);
   importAction_ = AddCommand("importmenubar", "&Import Program\u2026", &MainForm::ImportProgram);
   importClipboardAction_ = AddCommand("importclipboardmenubar", "Import from Clip&board",
                                       &MainForm::ImportFromClipboard);
@@ -482,6 +484,10 @@ void MainForm::ExportProgram() {
 
 void MainForm::SendToCalculator() {
   ShowStatus(calculatorFiles_.Send(programPanel_->ProgramBytes(), SelectedForm()));
+}
+
+void MainForm::ReceiveFromCalculator() {
+  if (MayDiscardChanges()) TakeImported(calculatorFiles_.Receive());
 }
 
 void MainForm::ImportProgram() {

@@ -145,6 +145,7 @@ class MainForm : public QMainWindow {
   void ImportProgram();
   void ImportFromClipboard();
   void SendToCalculator();
+  void ReceiveFromCalculator();
   // Makes the imported bar the session's, in the form it was read in.
   void TakeImported(const std::optional<ImportedBar>& imported);
 
@@ -198,6 +199,7 @@ class MainForm : public QMainWindow {
   QAction* importAction_ = nullptr;
   QAction* importClipboardAction_ = nullptr;
   QAction* sendAction_ = nullptr;
+  QAction* receiveAction_ = nullptr;
   QAction* aboutAction_ = nullptr;
 };
 

@@ -122,8 +122,8 @@ void MainForm::BuildMenus() {
   addMenu("EditMenubar", "&Edit", {undoAction_, redoAction_});
   addMenu("MenuMenubar", "&Menu", {nextAction_, previousAction_, editMenusAction_, newBarAction_});
   addMenu("CalculatorMenubar", "&Calculator",
-          {copyAction_, exportAction_, sendAction_, nullptr, importAction_, importClipboardAction_,
-           nullptr, screenPreview_->toggleAction()});
+          {copyAction_, exportAction_, sendAction_, receiveAction_, nullptr, importAction_,
+           importClipboardAction_, nullptr, screenPreview_->toggleAction()});
   addMenu("helpmenubar", "&Help", {aboutAction_});
   OpenMenuBarWithF10(this);
 

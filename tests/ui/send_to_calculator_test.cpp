@@ -73,10 +73,10 @@ void Pick(QComboBox* box, int index) {
 // A send that runs until it is cancelled, reporting progress as it goes.
 class SlowLink : public FakeLink {
  public:
-  LinkStatus Send(const ProgramFile& file, const SendProgress& progress) override {
+  LinkStatus Send(const std::string& file, const SendProgress& progress) override {
     calls.push_back("Send");
-    for (std::size_t done = 0; !progress.cancel->load(); done = (done + 16) % file->size()) {
-      progress.report(done + 1, file->size());
+    for (std::size_t done = 0; !progress.cancel->load(); done = (done + 16) % file.size()) {
+      progress.report(done + 1, file.size());
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return Status(link_code::kAborted);
