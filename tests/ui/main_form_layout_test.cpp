@@ -266,9 +266,9 @@ void MainFormLayoutTest::menuBarEntries() {
        "Move_Menu:&Move or Delete Menus and Items",
        "NewMenubar:New Menu &Bar - Deletes Current Bar"},
       {"CalculatorMenubar:&Calculator", "clipboardmenubar:&Copy to Clipboard",
-       "exportmenubar:&Export Program File\u2026", "sendmenubar:&Send to Calculator\u2026", ":",
-       "importmenubar:&Import Program\u2026", "importclipboardmenubar:Import from Clip&board", ":",
-       "previewmenubar:Calculator Scree&n"},
+       "exportmenubar:&Export Program File\u2026", "sendmenubar:&Send to Calculator\u2026",
+       "receivemenubar:&Receive from Calculator\u2026", ":", "importmenubar:&Import Program\u2026",
+       "importclipboardmenubar:Import from Clip&board", ":", "previewmenubar:Calculator Scree&n"},
       {"helpmenubar:&Help", "aboutmenu:&about"},
   };
   QList<QStringList> shown;
