@@ -15,6 +15,7 @@
 #include "link/tilp_link.h"
 #include "storage/file_io.h"
 #include "storage/menu_bar_file.h"
+#include "tokens/detokenizer.h"
 
 namespace corvella {
 
@@ -23,7 +24,7 @@ namespace {
 constexpr const char* kLinkUsage =
     "Usage: corvella-build --list [--cable CABLE] [--port N] [--model MODEL]\n"
     "       corvella-build --receive FOLDER\\NAME [--cable CABLE] [--port N] [--model MODEL]\n"
-    "                      (--save OUT.dat | --keep FILE)\n"
+    "                      (--save OUT.dat | --text [--utf8] | --keep FILE)\n"
     "See corvella-build --help.\n";
 
 int UsageError(const std::string& message) {
@@ -38,6 +39,8 @@ int Refuse(const std::string& message) {
 
 struct LinkOptions {
   bool list = false;
+  bool text = false;
+  bool utf8 = false;
   std::optional<std::string> receive, cable, port, model, save, keep;
 };
 
@@ -59,6 +62,25 @@ int List(const LinkSettings& settings) {
   return std::cout ? 0 : 1;
 }
 
+// The program's lines as the calculator's editor shows them, each ended by a
+// line feed: in the calculator's codes, or as UTF-8.
+int WriteText(const std::string& shown, const std::string& file, bool utf8) {
+  // The variable starts with its size word, after the file's header.
+  constexpr std::size_t kVariable = 0x56;
+  const DetokenizedProgram program =
+      file.size() > kVariable
+          ? DetokenizeVariable(std::string_view(file).substr(kVariable), kVariable)
+          : DetokenizedProgram::Fail("the file is too short to hold a variable");
+  if (!program.ok())
+    return Refuse(shown + " was received but cannot be read as text: " + program.error());
+  std::string text;
+  for (const std::string& line : program->lines)
+    text += (utf8 ? Utf8OfCalculatorText(line) : line) + "\n";
+  std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+  std::cout.flush();
+  return std::cout ? 0 : 1;
+}
+
 int Receive(const LinkOptions& options, const LinkSettings& settings) {
   const std::optional<VariablePath> path = ParseVariablePath(*options.receive);
   const std::unique_ptr<CalculatorLink> link = MakeTilpLink();
@@ -71,6 +93,7 @@ int Receive(const LinkOptions& options, const LinkSettings& settings) {
       state != ProgramState::Unknown)
     report += std::string(ProgramStateName(state)) + ", ";
   report += std::to_string(received.fileBytes.size()) + " bytes)";
+  if (options.text) return WriteText(shown, received.fileBytes, options.utf8);
   if (options.keep) {
     if (const Result written = WriteTo(*options.keep, received.fileBytes); !written.ok())
       return Refuse(written.error());
@@ -99,8 +122,8 @@ std::optional<int> RunLinkCommands(int argc, char** argv) {
   LinkOptions options;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--list") {
-      options.list = true;
+    if (arg == "--list" || arg == "--text" || arg == "--utf8") {
+      (arg == "--list" ? options.list : arg == "--text" ? options.text : options.utf8) = true;
       continue;
     }
     const std::string option = arg.substr(0, arg.find('='));
@@ -112,11 +135,12 @@ std::optional<int> RunLinkCommands(int argc, char** argv) {
     if (option == "--save") valueOf = &options.save;
     if (option == "--keep") valueOf = &options.keep;
     if (!valueOf)
-      return UsageError(arg.size() > 1 && arg[0] == '-'
-                            ? "--list and --receive take only --cable, --port, --model, --save "
-                              "and --keep, not \"" +
-                                  arg + "\""
-                            : "--list and --receive take no file: \"" + arg + "\"");
+      return UsageError(
+          arg.size() > 1 && arg[0] == '-'
+              ? "--list and --receive take only --cable, --port, --model, --save, --text, "
+                "--utf8 and --keep, not \"" +
+                    arg + "\""
+              : "--list and --receive take no file: \"" + arg + "\"");
     if (arg == option) {
       if (i + 1 >= argc) return UsageError(option + " needs a value");
       *valueOf = argv[++i];
@@ -125,15 +149,16 @@ std::optional<int> RunLinkCommands(int argc, char** argv) {
     }
   }
   if (options.list && options.receive) return UsageError("--list and --receive go apart");
-  if (options.list && (options.save || options.keep))
-    return UsageError("--save and --keep go with --receive");
+  if (options.list && (options.save || options.keep || options.text || options.utf8))
+    return UsageError("--save, --text, --utf8 and --keep go with --receive");
+  if (options.utf8 && !options.text) return UsageError("--utf8 goes with --text");
   if (options.receive) {
     if (!ParseVariablePath(*options.receive))
       return UsageError("--receive takes FOLDER\\NAME, not \"" + *options.receive + "\"");
-    if (options.save && options.keep)
-      return UsageError("--receive takes --save or --keep, not both");
-    if (!options.save && !options.keep)
-      return UsageError("--receive needs --save OUT.dat or --keep FILE");
+    if (int(options.save.has_value()) + int(options.text) + int(options.keep.has_value()) > 1)
+      return UsageError("--receive takes one of --save, --text and --keep");
+    if (!options.save && !options.text && !options.keep)
+      return UsageError("--receive needs --save OUT.dat, --text or --keep FILE");
   }
   LinkSettings settings;
   if (options.cable) {

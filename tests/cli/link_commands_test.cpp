@@ -22,15 +22,19 @@ TEST(CorvellaBuildReceive, MistakesAndRefusalsExitBeforeTheCableIsUsed) {
   };
   for (const Case& c : {
            Case{"--list --receive main\\\\a" + out, 2, "--list and --receive go apart"},
-           Case{"--list" + out, 2, "--save and --keep go with --receive"},
-           Case{"--receive main\\\\a", 2, "--receive needs --save OUT.dat or --keep FILE"},
+           Case{"--list" + out, 2, "--save, --text, --utf8 and --keep go with --receive"},
+           Case{"--list --text", 2, "--save, --text, --utf8 and --keep go with --receive"},
+           Case{"--receive main\\\\a", 2, "--receive needs --save OUT.dat, --text or --keep FILE"},
            Case{"--receive main\\\\a --keep k.89p" + out, 2,
-                "--receive takes --save or --keep, not both"},
+                "--receive takes one of --save, --text and --keep"},
+           Case{"--receive main\\\\a --text --keep k.89p", 2,
+                "--receive takes one of --save, --text and --keep"},
+           Case{"--receive main\\\\a --utf8" + out, 2, "--utf8 goes with --text"},
            Case{"--receive 'a\\b\\c'" + out, 2, "--receive takes FOLDER\\NAME, not \"a\\b\\c\""},
            Case{"--receive", 2, "--receive needs a value"},
            Case{"--list --form std", 2,
-                "--list and --receive take only --cable, --port, --model, --save and --keep, "
-                "not \"--form\""},
+                "--list and --receive take only --cable, --port, --model, --save, --text, --utf8 "
+                "and --keep, not \"--form\""},
            Case{"--list some.dat", 2, "--list and --receive take no file: \"some.dat\""},
            Case{"--list --cable usb", 2, "unknown cable \"usb\""},
            Case{"--list --model ti83", 2, "unknown calculator \"ti83\""},

@@ -39,7 +39,7 @@ std::string MenuFile(const std::string& name) {
 }
 
 std::string RealTokenizedProgram() {
-  std::ifstream in(CORVELLA_CALCULATOR_DATA "/sgs.sgscas.89p", std::ios::binary);
+  std::ifstream in(CORVELLA_REAL_PROGRAM_DATA "/sgs.sgscas.89p", std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
 

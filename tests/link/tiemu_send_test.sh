@@ -10,11 +10,11 @@
 #     link libraries (calc_peer) that each arrived under its name and folder
 #     with the exported file's data bytes, then the replace question: a taken
 #     name is refused without --replace and replaced with it.
-#   tiemu_send_test.sh receive CORVELLA_BUILD CALC_PEER WORKED_EXAMPLE.dat REAL.89p
+#   tiemu_send_test.sh receive CORVELLA_BUILD CALC_PEER WORKED_EXAMPLE.dat REAL.89p REAL.txt
 #     sends the three forms, lists them and receives each back as the bar
 #     Import reads from the exported file; puts the real tokenized program
-#     REAL.89p on the calculator with the link libraries and receives it as
-#     the file it was.
+#     REAL.89p on the calculator with the link libraries, receives it as
+#     the file it was and as the text its editor shows (REAL.txt).
 #   tiemu_send_test.sh no-calculator CORVELLA_BUILD "" WORKED_EXAMPLE.dat
 #     sends, lists and receives with nobody on the virtual cable: a clear
 #     message within a few seconds, status 1.
@@ -65,6 +65,7 @@ tool=$2
 peer=${3:-}
 example=${4:-}
 real_program=${5:-}
+real_text=${6:-}
 start_emulator=$here/../../scripts/start-emulator
 limit=120 # seconds any process of this test may live
 
@@ -262,6 +263,24 @@ if [ "$mode" = receive ]; then
   grep -qF "(tokenized, " "$work/out" || fail "not reported tokenized: $(cat "$work/out")"
   [ "$(peer_data "$work/real.89p")" = "$(peer_data "$work/kept.89p")" ] ||
     fail "the real program came back with other bytes"
+
+  # As text: the editor's lines. REAL.txt is that text as the archive's author
+  # made it UTF-8: Windows-1252 for each code, and eight calculator characters
+  # replaced by hand; undone here.
+  "$tool" --receive 'sgs\sgscas' --cable tiemu --text >"$work/real.txt" 2>"$work/err" ||
+    fail "--receive --text: $(cat "$work/err")"
+  perl -e 'use utf8;
+    my %byHand = ("▶", 0x12, "←", 0x15, "→", 0x16, "↑", 0x17, "↓", 0x18, "≠", 0x9D, "ϴ", 0x88,
+      "√", 0xA8);
+    my @cp1252 = split //, "€\x{81}‚ƒ„…†‡ˆ‰Š‹Œ\x{8D}Ž\x{8F}\x{90}‘’“”•–—˜™š›œ\x{9D}žŸ";
+    my %code = %byHand;
+    $code{$cp1252[$_]} //= 0x80 + $_ for 0 .. $#cp1252;
+    binmode STDIN, ":utf8"; binmode STDOUT, ":raw"; local $/;
+    print map { chr($code{$_} // ord($_)) } split //, <STDIN>; print "\n";' \
+    <"$real_text" >"$work/real.want.txt"
+  cmp -s "$work/real.want.txt" "$work/real.txt" ||
+    fail "--receive --text is not the editor's text: $(diff <(od -c "$work/real.want.txt") <(od -c "$work/real.txt") | head -n 5)"
+  echo "the real program received as its $(wc -l <"$work/real.txt") lines of text"
 
   # What cannot be received or imported writes nothing.
   status=0
