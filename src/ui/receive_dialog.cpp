@@ -47,6 +47,8 @@ ReceiveDialog::ReceiveDialog(Platform& platform, CalculatorLink& link,
   programList_->setObjectName("ProgramList");
   programList_->setRootIsDecorated(false);
   programList_->setHeaderLabels({"Program", "Size", "Form", "Menu bar"});
+  programList_->header()->setStretchLastSection(false);
+  programList_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   programList_->header()->setSectionResizeMode(kProgramColumn, QHeaderView::Stretch);
   programList_->setToolTip("The calculator's programs, those Corvella reads a menu bar from first");
   connect(programList_, &QTreeWidget::currentItemChanged, this, [this] { SetWorking(working_); });
