@@ -56,6 +56,10 @@ TEST(ProgramStatements, LinesOfEveryFormAreTheCalculatorsLinesAndJoinBack) {
       EXPECT_EQ(ProgramStatements(program), *calculator);
       const std::string lines = StatementLines(program, "\r\n");
       EXPECT_EQ(ProgramStatements(lines), *calculator);
+      // What is copied or exported from the lines makes the same program.
+      const ProgramLines fromLines = SplitProgramLines(lines);
+      ASSERT_TRUE(fromLines.ok()) << fromLines.error();
+      EXPECT_EQ(*fromLines, *calculator);
       EXPECT_EQ(OneLineProgram(lines), program);
     }
   }
