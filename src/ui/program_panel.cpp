@@ -30,11 +30,10 @@ constexpr int kEnlargedHeight = 5900;
 // the calculator's own files and our readers take CR LF as one line end too.
 constexpr const char* kStatementLineEnd = "\r\n";
 
-// The program as shown: its statements one per line, or all on one line.
-// The box's note that there is no program yet is no program to cut.
-std::string InView(const std::string& bytes, bool statementLines) {
-  if (bytes == kNoMenuEntered) return bytes;
-  return statementLines ? StatementLines(bytes, kStatementLineEnd) : OneLineProgram(bytes);
+// The program's statements one per line; the box's note that there is no
+// program yet is no program to cut.
+std::string InLines(const std::string& bytes) {
+  return bytes == kNoMenuEntered ? bytes : StatementLines(bytes, kStatementLineEnd);
 }
 
 }  // namespace
@@ -54,6 +53,7 @@ ProgramPanel::ProgramPanel(ControlTable& table, QObject* parent) : QObject(paren
       .tip = "Shows the program one statement per line, as the calculator's editor shows it; Copy copies what is shown"});
   // clang-format on
   programBytes_ = kNoMenuEntered;
+  builtBytes_ = kNoMenuEntered;
   // A long program scrolls; the box ends above the Copy button's row.
   programBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   programBox_->setAccessibleName(QStringLiteral("Program text"));
@@ -85,8 +85,10 @@ void ProgramPanel::SelectForm(ProgramForm form) {
   option->setChecked(true);
 }
 
+// The one line is shown as built, byte for byte.
 void ProgramPanel::ShowProgram(const std::string& bytes) {
-  ShowBytes(InView(bytes, statementLinesBox_->isChecked()));
+  builtBytes_ = bytes;
+  ShowBytes(statementLinesBox_->isChecked() ? InLines(bytes) : bytes);
 }
 
 void ProgramPanel::ShowBytes(const std::string& bytes) {
@@ -98,12 +100,16 @@ void ProgramPanel::ShowBytes(const std::string& bytes) {
   programBox_->document()->setModified(false);
 }
 
-// The program in the box, hand edits included, goes over to the other view.
+// The program as built is shown in the other view; hand edits go over with it.
 void ProgramPanel::ShowStatementLines(bool shown) {
-  const bool edited = programBox_->document()->isModified();
+  if (!programBox_->document()->isModified()) {
+    ShowProgram(builtBytes_);
+    return;
+  }
   const std::string program = ProgramBytes();
-  ShowBytes(InView(program, shown));
-  programBox_->document()->setModified(edited);
+  if (program == kNoMenuEntered) return;
+  ShowBytes(shown ? InLines(program) : OneLineProgram(program));
+  programBox_->document()->setModified(true);
 }
 
 std::string ProgramPanel::ProgramBytes() const {

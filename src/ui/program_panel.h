@@ -68,6 +68,8 @@ class ProgramPanel : public QObject {
   // The bytes last shown, copied as they are while the box holds no hand
   // edits (the box itself shows CR and LF as line breaks).
   std::string programBytes_;
+  // The program as last built: one line, as the builders write it.
+  std::string builtBytes_;
   bool skipRelease_ = false;
 };
 

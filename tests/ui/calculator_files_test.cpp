@@ -656,6 +656,10 @@ void CalculatorFilesTest::statementLinesAreShownAndCopied() {
       ":()\r\n:Prgm\r\n:Custom\r\n:Title\"Alg\"\r\n:Item\"Solve\"\r\n:EndCustm\r\n:CustmOn\r\n:"
       "EndPrgm";
   QCOMPARE(platform_->clipboard, lines);
+  test::Click(ui().StatementLines);
+  QCOMPARE(form_->ProgramBytes(), oneLine);
+  test::Click(ui().StatementLines);
+  QCOMPARE(form_->ProgramBytes(), lines);
 
   ChooseForm(2);
   QCOMPARE(form_->ProgramBytes(), StatementLines(BuildProgram(doc(), ProgramForm::Eqw), "\r\n"));
