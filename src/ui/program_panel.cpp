@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -37,7 +38,6 @@ ProgramPanel::ProgramPanel(ControlTable& table, QObject* parent) : QObject(paren
   table.AddMember(formOptions_, 2, strip, {.name = "ProgramOption", .place = {7200, 6120, 1815, 255}, .text = "E&QW Toolbar",
       .tip = "Makes Toolbar to be used directly within EQW - eqwprgm1 - eqwprgm9", .back = kLightYellow});
   // clang-format on
-  programBytes_ = kNoMenuEntered;
   // A long program scrolls; the box ends above the Copy button's row.
   programBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   programBox_->setAccessibleName(QStringLiteral("Program text"));
@@ -52,6 +52,15 @@ ProgramPanel::ProgramPanel(ControlTable& table, QObject* parent) : QObject(paren
     connect(formOptions_(i), &QRadioButton::toggled, this, [this](bool selected) {
       if (selected) emit formChosen();
     });
+  // The box shows CR and LF as line breaks: its raw text turns back into LF.
+  connect(programBox_, &QPlainTextEdit::textChanged, this, [this] {
+    if (showing_ || !shown_) return;
+    QString raw = programBox_->document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, u'\n');
+    raw.replace(QChar::LineSeparator, u'\n');
+    shown_ = TextToBytes(raw);
+    emit edited(*shown_);
+  });
 }
 
 ProgramForm ProgramPanel::SelectedForm() const {
@@ -68,19 +77,13 @@ void ProgramPanel::SelectForm(ProgramForm form) {
   option->setChecked(true);
 }
 
-void ProgramPanel::ShowProgram(const std::string& bytes) {
-  programBytes_ = bytes;
-  programBox_->setPlainText(BytesToText(bytes));
+void ProgramPanel::ShowProgram(const std::optional<std::string>& bytes) {
+  if (bytes == shown_) return;
+  shown_ = bytes;
+  showing_ = true;
+  programBox_->setPlainText(BytesToText(bytes ? *bytes : std::string(kNoMenuEntered)));
   programBox_->document()->setModified(false);
-}
-
-std::string ProgramPanel::ProgramBytes() const {
-  const QTextDocument* text = programBox_->document();
-  if (!text->isModified()) return programBytes_;
-  QString raw = text->toRawText();
-  raw.replace(QChar::ParagraphSeparator, u'\n');
-  raw.replace(QChar::LineSeparator, u'\n');
-  return TextToBytes(raw);
+  showing_ = false;
 }
 
 void ProgramPanel::ToggleSize() {

@@ -3,10 +3,11 @@
 
 // The bottom strip of the main window: the program box, which shows the
 // program text and may be touched up by hand, the three program form options
-// and the Copy button. It keeps the bytes it was last given, since the box
-// cannot show every byte as it is.
+// and the Copy button. It shows the session's program ("No Menu Entered"
+// while there is none) and hands a hand edit back as bytes.
 
 #include <QObject>
+#include <optional>
 #include <string>
 
 #include "model/program_builder.h"
@@ -30,12 +31,11 @@ class ProgramPanel : public QObject {
   ProgramPanel(ControlTable& table, QObject* parent);
 
   ProgramForm SelectedForm() const;
-  // Selects the form's option without telling: the caller rebuilds.
+  // Selects the form's option without telling.
   void SelectForm(ProgramForm form);
-  // Shows a newly built program text.
-  void ShowProgram(const std::string& bytes);
-  // The box's text as bytes, hand edits included.
-  std::string ProgramBytes() const;
+  // Shows the program text, "No Menu Entered" for none; the box is left as
+  // it is while it already shows it (a hand edit included).
+  void ShowProgram(const std::optional<std::string>& bytes);
   // Switches the box between its normal place and one that covers most of
   // the window.
   void ToggleSize();
@@ -49,6 +49,8 @@ class ProgramPanel : public QObject {
   void formChosen();
   // The program box was clicked (the second click of a double click is none).
   void boxClicked();
+  // The program was edited by hand in the box; its text as bytes.
+  void edited(const std::string& bytes);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,9 +59,10 @@ class ProgramPanel : public QObject {
   ByteTextEdit* programBox_ = nullptr;
   QPushButton* copyButton_ = nullptr;
   FormOptions formOptions_;
-  // The bytes last shown, copied as they are while the box holds no hand
-  // edits (the box itself shows CR and LF as line breaks).
-  std::string programBytes_;
+  // The program the box shows, as last shown or typed; nothing for "No Menu
+  // Entered" (and for typing over it, which is no program).
+  std::optional<std::string> shown_;
+  bool showing_ = false;
   bool skipRelease_ = false;
 };
 
