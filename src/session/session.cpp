@@ -229,7 +229,7 @@ void Session::New() {
 void Session::TakeLoaded(const std::filesystem::path& file, const std::string& bytes) {
   SessionState before = Current(true);
   bar_.NewMenuBar();
-  ReadMenuBar(bytes, bar_);
+  loadNotes_ = ReadMenuBar(bytes, bar_);
   bar_.GoToMenu(1);
   bar_.ShowPage();
   openFile_ = file;

@@ -20,6 +20,7 @@
 #include "model/program_builder.h"
 #include "model/undo_history.h"
 #include "storage/file_io.h"
+#include "storage/menu_bar_file.h"
 
 namespace corvella {
 
@@ -148,6 +149,9 @@ class Session {
   // name in the File Name and the picked file forgotten. A file that cannot
   // be read (gone since it was listed) changes nothing and says so.
   Result LoadPicked();
+  // What the last load found wrong with its file (a damaged file is loaded
+  // as far as it can be read); empty when the file was whole.
+  const LoadNotes& LastLoadNotes() const { return loadNotes_; }
   // The question asked before unsaved changes are left, naming the file the
   // File Name would save them to.
   std::string UnsavedChangesQuestion() const;
@@ -212,6 +216,7 @@ class Session {
   std::string pickedFile_;
   std::string fileNameText_;
   std::string savedText_;
+  LoadNotes loadNotes_;
   UndoHistory<SessionState> history_{kUndoSteps};
   ExportChoices exportChoices_;
   std::string exportProposedFrom_;

@@ -19,6 +19,16 @@ constexpr const char* kBarFilters = "Menu bars (*.dat);;All files (*)";
 
 }  // namespace
 
+// A damaged file is loaded as far as it reads; the user is told what is missing.
+QString BarFiles::Loaded(const QString& verb, const QString& file) {
+  const LoadNotes& notes = session_.LastLoadNotes();
+  if (notes.empty()) return QStringLiteral("%1 %2").arg(verb, file);
+  std::string message = "The menu bar file \"" + file.toStdString() + "\" was not read whole:";
+  for (const std::string& note : notes) message += "\n" + note;
+  platform_.ShowMessage(message);
+  return QStringLiteral("%1 %2 in part").arg(verb, file);
+}
+
 BarFiles::BarFiles(Session& session, Platform& platform, std::function<void()> storeFields)
     : session_(session), platform_(platform), storeFields_(std::move(storeFields)) {}
 
@@ -89,7 +99,7 @@ QString BarFiles::LoadPicked() {
     platform_.ShowMessage(result.error());
     return {};
   }
-  return QStringLiteral("Loaded %1").arg(loaded);
+  return Loaded(QStringLiteral("Loaded"), loaded);
 }
 
 QString BarFiles::Open() {
@@ -100,7 +110,7 @@ QString BarFiles::Open() {
     platform_.ShowMessage(result.error());
     return {};
   }
-  return QStringLiteral("Opened %1").arg(ShownFileName(chosen));
+  return Loaded(QStringLiteral("Opened"), ShownFileName(chosen));
 }
 
 QString BarFiles::SaveAs() {

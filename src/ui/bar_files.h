@@ -43,10 +43,12 @@ class BarFiles {
   // dialog: the status line's confirmation, empty when nothing was loaded
   // (a file that cannot be read is named in a message, and nothing changes).
   // The caller has asked about unsaved changes first.
+  // A file not read whole is named in a message with what is missing.
   QString LoadPicked();
   QString Open();
 
  private:
+  QString Loaded(const QString& verb, const QString& file);
   Session& session_;
   Platform& platform_;
   std::function<void()> storeFields_;

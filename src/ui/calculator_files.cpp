@@ -69,19 +69,20 @@ std::string FieldNameOfTextFile(const std::filesystem::path& file) {
 CalculatorFiles::CalculatorFiles(Session& session, Platform& platform, QWidget* window)
     : session_(session), platform_(platform), window_(window) {}
 
-const std::string* CalculatorFiles::ProgramOrRefuse(const char* refusal) {
-  if (const std::optional<std::string>& program = session_.Program()) return &*program;
+std::optional<std::string> CalculatorFiles::ProgramOrRefuse(const char* refusal) {
+  if (const std::optional<std::string>& program = session_.Program())
+    return session_.ProgramEdited() || !asShown_ ? *program : asShown_(*program);
   platform_.ShowMessage(std::string(refusal) + "There is no program yet: type a menu name first.");
-  return nullptr;
+  return std::nullopt;
 }
 
 // The program is the one Copy to Clipboard would copy. Whatever the text
 // itself rules out is said before the user is asked anything; the names are
 // checked by the dialog, the file name by the core as it writes.
 QString CalculatorFiles::Export() {
-  const std::string* shownProgram = ProgramOrRefuse(kRefusedExport);
+  const std::optional<std::string> shownProgram = ProgramOrRefuse(kRefusedExport);
   if (!shownProgram) return {};
-  const std::string program = *shownProgram;
+  const std::string& program = *shownProgram;
   // The errors the problem list shows; the program's own text is checked next.
   const Result errors = CheckBarForExport(session_.Bar(), session_.Form(), session_.Model());
   if (!errors.ok()) {
@@ -134,7 +135,7 @@ QString CalculatorFiles::Export() {
 // The copy is made first; a quote in the bar is then named, since the
 // calculator would not read the program as the user meant it.
 void CalculatorFiles::Copy(const std::function<void(const QString&)>& status) {
-  const std::string* program = ProgramOrRefuse(kRefusedCopy);
+  const std::optional<std::string> program = ProgramOrRefuse(kRefusedCopy);
   if (!program) return;
   platform_.ClearClipboard();
   platform_.PutClipboardText(*program);
@@ -149,7 +150,7 @@ void CalculatorFiles::Copy(const std::function<void(const QString&)>& status) {
 // The export's refusals of the text come first; the dialog checks the names
 // and sends, and the names it tried stand for the next Send or Export.
 QString CalculatorFiles::Send() {
-  const std::string* program = ProgramOrRefuse(kRefusedSend);
+  const std::optional<std::string> program = ProgramOrRefuse(kRefusedSend);
   if (!program) return {};
   const ProgramForm form = session_.Form();
   if (const Result errors = CheckBarForExport(session_.Bar(), form, session_.Model());

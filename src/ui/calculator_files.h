@@ -55,14 +55,20 @@ class CalculatorFiles {
   // The link Send uses: one over TiLP's libraries until another is set (the
   // caller keeps it alive).
   void SetLink(CalculatorLink* link) { link_ = link; }
+  // How the window shows a built program (one line, or a statement a line):
+  // Copy, Export and Send take what is shown.
+  void SetProgramView(std::function<std::string(const std::string&)> asShown) {
+    asShown_ = std::move(asShown);
+  }
 
  private:
   Session& session_;
   Platform& platform_;
   QWidget* window_;
-  // The program, or nothing after the user was told there is none.
-  const std::string* ProgramOrRefuse(const char* refusal);
+  // The program as shown, or nothing after the user was told there is none.
+  std::optional<std::string> ProgramOrRefuse(const char* refusal);
 
+  std::function<std::string(const std::string&)> asShown_;
   std::unique_ptr<CalculatorLink> ownLink_;
   CalculatorLink* link_ = nullptr;
 };

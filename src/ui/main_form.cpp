@@ -178,6 +178,8 @@ void MainForm::ConnectParts() {
   connect(programPanel_, &ProgramPanel::formChosen, this, [this] { Run(&MainForm::ChooseForm); });
   connect(programPanel_, &ProgramPanel::edited, this,
           [this](const std::string& bytes) { session_.EditProgram(bytes); });
+  calculatorFiles_.SetProgramView(
+      [this](const std::string& program) { return programPanel_->AsShown(program); });
   connect(programPanel_, &ProgramPanel::boxClicked, this,
           [this] { Run(&MainForm::ToggleProgramBox); });
   panels_.aboutText->viewport()->installEventFilter(this);
@@ -401,7 +403,7 @@ void MainForm::ShowSessionState() {
   undoAction_->setEnabled(session_.CanUndo());
   redoAction_->setEnabled(session_.CanRedo());
   programPanel_->SelectForm(session_.Form());
-  programPanel_->ShowProgram(session_.Program());
+  programPanel_->ShowProgram(session_.Program(), session_.ProgramEdited());
   RememberModel(session_.Model());
   ShowFolders();
   CheckProblems(session_.Bar());

@@ -2,9 +2,10 @@
 #pragma once
 
 // The bottom strip of the main window: the program box, which shows the
-// program text and may be touched up by hand, the three program form options
-// and the Copy button. It shows the session's program ("No Menu Entered"
-// while there is none) and hands a hand edit back as bytes.
+// program text and may be touched up by hand, the three program form options,
+// the option that shows one statement per line, and the Copy button. It shows
+// the session's program ("No Menu Entered" while there is none) in the view
+// chosen and hands a hand edit back as bytes, as shown.
 
 #include <QObject>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "ui/control_array.h"
 #include "ui/control_table.h"
 
+class QCheckBox;
 class QPushButton;
 class QRadioButton;
 
@@ -33,15 +35,20 @@ class ProgramPanel : public QObject {
   ProgramForm SelectedForm() const;
   // Selects the form's option without telling.
   void SelectForm(ProgramForm form);
-  // Shows the program text, "No Menu Entered" for none; the box is left as
-  // it is while it already shows it (a hand edit included).
-  void ShowProgram(const std::optional<std::string>& bytes);
+  // Shows the program text, "No Menu Entered" for none: a built one (one
+  // line) in the view chosen, a hand-edited one as it was typed. The box is
+  // left as it is while it already shows it.
+  void ShowProgram(const std::optional<std::string>& bytes, bool edited);
+  // A built program as the view chosen shows it: one line, or one statement
+  // per line with CR LF between them. What Copy, Export and Send take.
+  std::string AsShown(const std::string& program) const;
   // Switches the box between its normal place and one that covers most of
   // the window.
   void ToggleSize();
 
   ByteTextEdit* programBox() const { return programBox_; }
   QPushButton* copyButton() const { return copyButton_; }
+  QCheckBox* statementLinesBox() const { return statementLinesBox_; }
   const FormOptions& formOptions() const { return formOptions_; }
 
  signals:
@@ -56,12 +63,19 @@ class ProgramPanel : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The other view: a built program is shown afresh, a hand edit is turned
+  // over into it and handed back.
+  void ShowStatementLines(bool shown);
+  void ShowBytes(const std::string& bytes);
+
   ByteTextEdit* programBox_ = nullptr;
+  QCheckBox* statementLinesBox_ = nullptr;
   QPushButton* copyButton_ = nullptr;
   FormOptions formOptions_;
   // The program the box shows, as last shown or typed; nothing for "No Menu
   // Entered" (and for typing over it, which is no program).
   std::optional<std::string> shown_;
+  bool edited_ = false;
   bool showing_ = false;
   bool skipRelease_ = false;
 };
