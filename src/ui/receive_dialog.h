@@ -23,15 +23,28 @@
 #include "ui/send_dialog.h"
 
 class QCheckBox;
+class QComboBox;
 class QDialogButtonBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QSpinBox;
 class QTreeWidget;
 
 namespace corvella {
 
 class Platform;
+
+// The cable, port and calculator fields, as Send's: the remembered settings,
+// the cables found plugged in marked and proposed, the port following the
+// cable.
+struct LinkFields {
+  QComboBox* cable = nullptr;
+  QSpinBox* port = nullptr;
+  QComboBox* calculator = nullptr;
+  LinkSettings Chosen() const;
+};
+LinkFields MakeLinkFields(CalculatorLink& link, QWidget* parent);
 
 struct ReceivedProgram {
   CalculatorVariable variable;

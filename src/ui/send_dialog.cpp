@@ -14,7 +14,6 @@
 #include <algorithm>
 
 #include "calculator/calculator_names.h"
-#include "calculator/program_file.h"
 #include "platform/platform.h"
 
 namespace corvella {
@@ -34,8 +33,6 @@ LinkSettings RememberedLinkSettings() {
   remembered.port =
       std::clamp(settings.value("link/port", DefaultLinkPort(remembered.cable)).toInt(),
                  kMinLinkPort, kMaxLinkPort);
-  remembered.model = CalculatorModelOfOption(settings.value("link/model").toString().toStdString())
-                         .value_or(CalculatorModel::Ti89);
   return remembered;
 }
 
@@ -43,47 +40,6 @@ void RememberLinkSettings(const LinkSettings& chosen) {
   QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Corvella", "corvella");
   settings.setValue("link/cable", LinkCableOption(chosen.cable));
   settings.setValue("link/port", chosen.port);
-  settings.setValue("link/model", CalculatorModelOption(chosen.model));
-}
-
-LinkFields MakeLinkFields(CalculatorLink& link, QWidget* parent) {
-  LinkFields fields;
-  const LinkSettings remembered = RememberedLinkSettings();
-  const std::vector<LinkCable> present = link.PresentCables();
-  fields.cable = new QComboBox(parent);
-  fields.cable->setObjectName("CableCombo");
-  for (LinkCable cable : AllLinkCables()) {
-    QString text = LinkCableName(cable);
-    if (std::find(present.begin(), present.end(), cable) != present.end()) text += " (plugged in)";
-    fields.cable->addItem(text, static_cast<int>(cable));
-  }
-  fields.port = new QSpinBox(parent);
-  fields.port->setObjectName("PortSpin");
-  fields.port->setRange(kMinLinkPort, kMaxLinkPort);
-  fields.calculator = new QComboBox(parent);
-  fields.calculator->setObjectName("CalculatorCombo");
-  for (CalculatorModel model : kModels)
-    fields.calculator->addItem(CalculatorModelName(model), static_cast<int>(model));
-
-  // A cable found plugged in is proposed over one remembered that is not.
-  LinkCable cable = remembered.cable;
-  if (!present.empty() && std::find(present.begin(), present.end(), cable) == present.end())
-    cable = present.front();
-  fields.cable->setCurrentIndex(fields.cable->findData(static_cast<int>(cable)));
-  fields.port->setValue(cable == remembered.cable ? remembered.port : DefaultLinkPort(cable));
-  fields.calculator->setCurrentIndex(
-      fields.calculator->findData(static_cast<int>(remembered.model)));
-  QObject::connect(
-      fields.cable, &QComboBox::currentIndexChanged, fields.port,
-      [box = fields.cable, port = fields.port] {
-        port->setValue(DefaultLinkPort(static_cast<LinkCable>(box->currentData().toInt())));
-      });
-  return fields;
-}
-
-LinkSettings LinkFields::Chosen() const {
-  return {static_cast<LinkCable>(cable->currentData().toInt()), port->value(),
-          static_cast<CalculatorModel>(calculator->currentData().toInt())};
 }
 
 SendDialog::SendDialog(Platform& platform, CalculatorLink& link, SendJob job, QWidget* parent)
@@ -103,10 +59,33 @@ SendDialog::SendDialog(Platform& platform, CalculatorLink& link, SendJob job, QW
   folderField_->setMaxLength(static_cast<int>(kMaxCalculatorNameLength));
   folderField_->setToolTip("The calculator folder the program goes to");
 
-  const LinkFields linkFields = MakeLinkFields(link_, this);
-  cableBox_ = linkFields.cable;
-  portBox_ = linkFields.port;
-  calculatorBox_ = linkFields.calculator;
+  const LinkSettings remembered = RememberedLinkSettings();
+  const std::vector<LinkCable> present = link_.PresentCables();
+  cableBox_ = new QComboBox(this);
+  cableBox_->setObjectName("CableCombo");
+  for (LinkCable cable : AllLinkCables()) {
+    QString text = LinkCableName(cable);
+    if (std::find(present.begin(), present.end(), cable) != present.end()) text += " (plugged in)";
+    cableBox_->addItem(text, static_cast<int>(cable));
+  }
+  portBox_ = new QSpinBox(this);
+  portBox_->setObjectName("PortSpin");
+  portBox_->setRange(kMinLinkPort, kMaxLinkPort);
+  calculatorBox_ = new QComboBox(this);
+  calculatorBox_->setObjectName("CalculatorCombo");
+  for (CalculatorModel model : kModels)
+    calculatorBox_->addItem(CalculatorModelName(model), static_cast<int>(model));
+
+  // A cable found plugged in is proposed over one remembered that is not.
+  LinkCable cable = remembered.cable;
+  if (!present.empty() && std::find(present.begin(), present.end(), cable) == present.end())
+    cable = present.front();
+  cableBox_->setCurrentIndex(cableBox_->findData(static_cast<int>(cable)));
+  portBox_->setValue(cable == remembered.cable ? remembered.port : DefaultLinkPort(cable));
+  calculatorBox_->setCurrentIndex(calculatorBox_->findData(static_cast<int>(job_.model)));
+  connect(cableBox_, &QComboBox::currentIndexChanged, this, [this] {
+    portBox_->setValue(DefaultLinkPort(static_cast<LinkCable>(cableBox_->currentData().toInt())));
+  });
 
   problem_ = new QLabel(this);
   problem_->setObjectName("SendProblem");
@@ -157,7 +136,8 @@ SendDialog::~SendDialog() {
 }
 
 LinkSettings SendDialog::ChosenSettings() const {
-  return LinkFields{cableBox_, portBox_, calculatorBox_}.Chosen();
+  return {static_cast<LinkCable>(cableBox_->currentData().toInt()), portBox_->value(),
+          static_cast<CalculatorModel>(calculatorBox_->currentData().toInt())};
 }
 
 void SendDialog::accept() {
