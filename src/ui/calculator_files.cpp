@@ -195,7 +195,7 @@ std::optional<ImportedBar> CalculatorFiles::Receive() {
   QString status = QStringLiteral("Received %1 from the calculator (%2)")
                        .arg(QString::fromLatin1(
                                 CalculatorPath(received->variable.folder, received->variable.name)),
-                            ImportedSummary(ImportedProgram(received->program)));
+                            ImportedSummary(received->program));
   if (!received->keptFile.empty())
     status +=
         QStringLiteral("; kept as %1").arg(ShownFileName(received->keptFile.filename().string()));

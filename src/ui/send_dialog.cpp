@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "calculator/calculator_names.h"
+#include "calculator/program_file.h"
 #include "platform/platform.h"
 
 namespace corvella {

@@ -50,17 +50,6 @@ struct SendJob {
 LinkSettings RememberedLinkSettings();
 void RememberLinkSettings(const LinkSettings& settings);
 
-// The cable, port and calculator fields Send and Receive share: the
-// remembered settings, the cables found plugged in marked and proposed, the
-// port following the cable.
-struct LinkFields {
-  QComboBox* cable = nullptr;
-  QSpinBox* port = nullptr;
-  QComboBox* calculator = nullptr;
-  LinkSettings Chosen() const;
-};
-LinkFields MakeLinkFields(CalculatorLink& link, QWidget* parent);
-
 class SendDialog : public QDialog {
   Q_OBJECT
 
