@@ -19,8 +19,6 @@
 
 #include "model/program_builder.h"
 #include "platform/shown_text.h"
-#include "storage/master_library.h"
-#include "storage/menu_bar_file.h"
 #include "ui/colours.h"
 #include "ui/control_table.h"
 #include "ui/edit_menus_page.h"
@@ -281,6 +279,12 @@ void MainForm::ShowReplacedBar() {
   ShowPanel(editingPage_->descriptionPanel());
   loadPanel_->hide();
   BackToMenuOne();
+}
+
+std::string MainForm::ProgramBytes() const {
+  const std::optional<std::string>& program = session_.Program();
+  if (!program) return {};
+  return session_.ProgramEdited() ? *program : programPanel_->AsShown(*program);
 }
 
 void MainForm::ChooseForm() { session_.SetForm(programPanel_->SelectedForm()); }

@@ -53,6 +53,9 @@ class MainForm : public QMainWindow {
   // Shows the session after it was changed from outside the window's
   // commands: the current menu on the editing page, the program.
   void ShowSession();
+  // The program as Copy, Export and Send take it: as the box shows it, hand
+  // edits included; empty while there is none.
+  std::string ProgramBytes() const;
   // Hides every right-hand panel, the Edit Menus page and the palette hint,
   // then shows the given panel. The Load panel is left as it is.
   void ShowPanel(QWidget* panel);
