@@ -7,10 +7,13 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSettings>
 #include <QVBoxLayout>
+
+#include "ui/window_places.h"
 
 namespace corvella {
 
@@ -73,7 +76,8 @@ class CalculatorScreenView::Screen : public QWidget {
   int scale_ = 2;
 };
 
-CalculatorScreenView::CalculatorScreenView(QWidget* parent) : QWidget(parent, Qt::Tool) {
+// A dialog rather than a tool window, so Alt+Tab reaches it.
+CalculatorScreenView::CalculatorScreenView(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setObjectName("ScreenPreview");
   setWindowTitle("Calculator Screen");
   modelBox_ = new QComboBox(this);
@@ -127,7 +131,22 @@ CalculatorScreenView::CalculatorScreenView(QWidget* parent) : QWidget(parent, Qt
     QSettings().setValue(kShownKey, shown);
     setVisible(shown);
   });
-  setVisible(toggleAction_->isChecked());
+  // Remembered open, it opens once its owner has, beside it.
+  if (toggleAction_->isChecked()) {
+    if (parent && !parent->window()->isVisible())
+      parent->window()->installEventFilter(this);
+    else
+      show();
+  }
+}
+
+bool CalculatorScreenView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched == parentWidget()->window()) {
+    watched->removeEventFilter(this);
+    QMetaObject::invokeMethod(
+        this, [this] { setVisible(toggleAction_->isChecked()); }, Qt::QueuedConnection);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void CalculatorScreenView::Show(const MenuBar& bar, ProgramForm form) {
@@ -158,6 +177,13 @@ void CalculatorScreenView::Redraw() {
 
 void CalculatorScreenView::showEvent(QShowEvent* event) {
   Redraw();
+  if (!event->spontaneous() && parentWidget()) {
+    layout()->activate();  // the size for the screen just drawn
+    const QWidget* owner = parentWidget()->window();
+    const QRect main = owner->frameGeometry();
+    PlaceBesideOwner(this, owner, QStringLiteral("windows/ScreenPreview"),
+                     QPoint(main.right() + 1, main.top()));
+  }
   QWidget::showEvent(event);
 }
 

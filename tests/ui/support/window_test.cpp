@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/window_test.h"
 
+#include <QSettings>
 #include <QTest>
 
 #include "support/gui_driver.h"
@@ -9,6 +10,10 @@
 namespace corvella::test {
 
 void WindowTest::init() {
+  // What the windows remember (places, choices) starts empty for each test.
+  settings_ = std::make_unique<QTemporaryDir>();
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_->path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_->path());
   folder_ = std::make_unique<QTemporaryDir>();
   platform_ = std::make_unique<FakePlatform>();
   Prepare();

@@ -54,6 +54,7 @@ class WindowTest : public QObject {
 
  private:
   bool startAtInit_;
+  std::unique_ptr<QTemporaryDir> settings_;
   std::unique_ptr<MainFormControls> controls_;
 };
 
