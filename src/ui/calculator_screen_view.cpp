@@ -143,8 +143,16 @@ CalculatorScreenView::CalculatorScreenView(QWidget* parent) : QWidget(parent, Qt
 bool CalculatorScreenView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show && watched == parentWidget()->window()) {
     watched->removeEventFilter(this);
+    // The main window keeps the keyboard: the user starts by typing a menu name.
     QMetaObject::invokeMethod(
-        this, [this] { setVisible(toggleAction_->isChecked()); }, Qt::QueuedConnection);
+        this,
+        [this] {
+          setAttribute(Qt::WA_ShowWithoutActivating);
+          setVisible(toggleAction_->isChecked());
+          setAttribute(Qt::WA_ShowWithoutActivating, false);
+          parentWidget()->window()->activateWindow();
+        },
+        Qt::QueuedConnection);
   }
   return QWidget::eventFilter(watched, event);
 }
