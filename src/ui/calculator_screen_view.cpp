@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "ui/window_places.h"
@@ -23,7 +24,6 @@ constexpr CalculatorModel kModels[] = {CalculatorModel::Ti89, CalculatorModel::T
                                        CalculatorModel::Voyage200};
 constexpr const char* kModelNames[] = {"TI-89", "TI-92 Plus", "Voyage 200"};
 constexpr int kScales[] = {2, 3, 4};
-constexpr const char* kModelKey = "preview/model";
 constexpr const char* kScaleKey = "preview/scale";
 constexpr const char* kShownKey = "preview/shown";
 
@@ -112,12 +112,9 @@ CalculatorScreenView::CalculatorScreenView(QWidget* parent) : QWidget(parent, Qt
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   const QSettings settings;
-  modelBox_->setCurrentIndex(std::clamp(settings.value(kModelKey, 0).toInt(), 0, 2));
   scaleBox_->setCurrentIndex(std::clamp(settings.value(kScaleKey, 1).toInt(), 0, 2));
-  connect(modelBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    QSettings().setValue(kModelKey, index);
-    Redraw();
-  });
+  connect(modelBox_, &QComboBox::currentIndexChanged, this,
+          [this](int index) { emit modelChosen(kModels[std::max(0, index)]); });
   connect(scaleBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
     QSettings().setValue(kScaleKey, index);
     Redraw();
@@ -157,8 +154,13 @@ bool CalculatorScreenView::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void CalculatorScreenView::Show(const MenuBar& bar, ProgramForm form) {
+void CalculatorScreenView::Show(const MenuBar& bar, ProgramForm form, CalculatorModel model) {
   bar_ = bar;
+  for (int i = 0; i < 3; ++i)
+    if (kModels[i] == model && modelBox_->currentIndex() != i) {
+      const QSignalBlocker quiet(modelBox_);
+      modelBox_->setCurrentIndex(i);
+    }
   request_.form = form;
   request_.openMenu = bar.CurrentMenu;
   request_.entry = bar.CurrentItem;

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/program_panel.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTextDocument>
 #include <utility>
 
+#include "model/program_statements.h"
 #include "platform/shown_text.h"
 #include "platform/twips.h"
 #include "ui/widgets.h"
@@ -23,6 +26,11 @@ constexpr int kProgramHeight = 1125;
 constexpr int kEnlargedTop = 100;
 constexpr int kEnlargedHeight = 5900;
 
+// Between the lines of statements: TI-Link runs on Windows, whose text boxes
+// and clipboard break lines only at CR LF (a lone LF shows no break there);
+// the calculator's own files and our readers take CR LF as one line end too.
+constexpr const char* kStatementLineEnd = "\r\n";
+
 }  // namespace
 
 ProgramPanel::ProgramPanel(ControlTable& table, QObject* parent) : QObject(parent) {
@@ -36,8 +44,9 @@ ProgramPanel::ProgramPanel(ControlTable& table, QObject* parent) : QObject(paren
   table.AddMember(formOptions_, 1, strip, {.name = "ProgramOption", .place = {5760, 6120, 1335, 255}, .text = "Std Toolba&r", .tip = "Makes Standard TI Toolbar", .back = kLightYellow});
   table.AddMember(formOptions_, 2, strip, {.name = "ProgramOption", .place = {7200, 6120, 1815, 255}, .text = "E&QW Toolbar",
       .tip = "Makes Toolbar to be used directly within EQW - eqwprgm1 - eqwprgm9", .back = kLightYellow});
+  statementLinesBox_ = table.Add<QCheckBox>({.name = "StatementLines", .place = {120, 6120, 1935, 255}, .text = "&Break into lines",
+      .tip = "Shows the program one statement per line, as the calculator's editor shows it; Copy copies what is shown"});
   // clang-format on
-  programBytes_ = kNoMenuEntered;
   // A long program scrolls; the box ends above the Copy button's row.
   programBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   programBox_->setAccessibleName(QStringLiteral("Program text"));
@@ -52,6 +61,19 @@ ProgramPanel::ProgramPanel(ControlTable& table, QObject* parent) : QObject(paren
     connect(formOptions_(i), &QRadioButton::toggled, this, [this](bool selected) {
       if (selected) emit formChosen();
     });
+  // The box shows CR and LF as line breaks: its raw text turns back into LF.
+  connect(programBox_, &QPlainTextEdit::textChanged, this, [this] {
+    if (showing_ || !shown_) return;
+    QString raw = programBox_->document()->toRawText();
+    const QString lineEnd =
+        statementLinesBox_->isChecked() ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    raw.replace(QChar::ParagraphSeparator, lineEnd);
+    raw.replace(QChar::LineSeparator, lineEnd);
+    shown_ = TextToBytes(raw);
+    edited_ = true;
+    emit edited(*shown_);
+  });
+  connect(statementLinesBox_, &QCheckBox::toggled, this, &ProgramPanel::ShowStatementLines);
 }
 
 ProgramForm ProgramPanel::SelectedForm() const {
@@ -68,19 +90,37 @@ void ProgramPanel::SelectForm(ProgramForm form) {
   option->setChecked(true);
 }
 
-void ProgramPanel::ShowProgram(const std::string& bytes) {
-  programBytes_ = bytes;
-  programBox_->setPlainText(BytesToText(bytes));
-  programBox_->document()->setModified(false);
+std::string ProgramPanel::AsShown(const std::string& program) const {
+  return statementLinesBox_->isChecked() ? StatementLines(program, kStatementLineEnd) : program;
 }
 
-std::string ProgramPanel::ProgramBytes() const {
-  const QTextDocument* text = programBox_->document();
-  if (!text->isModified()) return programBytes_;
-  QString raw = text->toRawText();
-  raw.replace(QChar::ParagraphSeparator, u'\n');
-  raw.replace(QChar::LineSeparator, u'\n');
-  return TextToBytes(raw);
+// The one line is shown as built, byte for byte.
+void ProgramPanel::ShowProgram(const std::optional<std::string>& bytes, bool edited) {
+  if (bytes == shown_ && edited == edited_) return;
+  shown_ = bytes;
+  edited_ = edited;
+  ShowBytes(!bytes ? std::string(kNoMenuEntered) : edited ? *bytes : AsShown(*bytes));
+}
+
+void ProgramPanel::ShowBytes(const std::string& bytes) {
+  QString text = BytesToText(bytes);
+  // The box breaks lines at LF alone; CR LF would show an empty line between.
+  if (statementLinesBox_->isChecked()) text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  showing_ = true;
+  programBox_->setPlainText(text);
+  programBox_->document()->setModified(false);
+  showing_ = false;
+}
+
+void ProgramPanel::ShowStatementLines(bool shown) {
+  if (!shown_) return;
+  if (!edited_) {
+    ShowBytes(AsShown(*shown_));
+    return;
+  }
+  shown_ = shown ? StatementLines(*shown_, kStatementLineEnd) : OneLineProgram(*shown_);
+  ShowBytes(*shown_);
+  emit edited(*shown_);
 }
 
 void ProgramPanel::ToggleSize() {

@@ -6,6 +6,7 @@
 // with the core's importer or by its header fields.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include "calculator/program_file.h"
 #include "calculator/program_import.h"
 #include "model/program_builder.h"
+#include "model/program_statements.h"
 #include "platform/shown_text.h"
 #include "support/gui_driver.h"
 #include "support/helpers.h"
@@ -167,6 +169,7 @@ class CalculatorFilesTest : public test::WindowTest {
   void exportDialogRemembersItsChoicesForTheRun();
   void typedExtensionPicksTheCalculator();
   void handEditedProgramIsExportedAsShown();
+  void statementLinesAreShownAndCopied();
   void importGivesTheExportedBarBack_data();
   void importGivesTheExportedBarBack();
   void importFromTextFile_data();
@@ -175,6 +178,7 @@ class CalculatorFilesTest : public test::WindowTest {
   void importRefusalsLeaveTheDocument_data();
   void importRefusalsLeaveTheDocument();
   void importCancelledDoesNothing();
+  void undoBackToAnEmptyBarLeavesNoProgram();
 
  private:
   // Starts an export and runs `inDialog` on the export dialog once it is
@@ -422,6 +426,8 @@ void CalculatorFilesTest::exportDialogLabelsLeadToTheirFields() {
                  auto* label = test::Child<QLabel>(d.dialog, labelName);
                  QCOMPARE(label->buddy(), field);
                }
+               // The focus reaches the dialog a little after it is active.
+               QTRY_VERIFY(d.dialog->isAncestorOf(QApplication::focusWidget()));
                QTest::keyClick(d.dialog, Qt::Key_F, Qt::AltModifier);
                QCOMPARE(QApplication::focusWidget(), d.folder);
                QTest::keyClick(d.dialog, Qt::Key_P, Qt::AltModifier);
@@ -480,7 +486,7 @@ void CalculatorFilesTest::exportRefusesTheChosenFile_data() {
   QTest::addColumn<QString>("chosen");  // inside the test's folder
   QTest::addColumn<QString>("problem");
   QTest::newRow("into a folder that is a file")
-      << "afile/alg.89p" << QString("Could not save \"alg.89p\": %1").arg(std::strerror(ENOTDIR));
+      << "afile/alg.89p" << QString("afile/alg.89p\": %1.").arg(std::strerror(ENOTDIR));
   QTest::newRow("extension of no calculator") << "alg.txt"
                                               << "must end in .89p (TI-89)";
   QTest::newRow("no extension") << "alg"
@@ -585,6 +591,8 @@ void CalculatorFilesTest::exportDialogRemembersItsChoicesForTheRun() {
       Export(How::Shortcut, [](ExportDialogControls& d) { QCOMPARE(d.name->text(), QString()); }),
       1);
 
+  // The names are the run's; the calculator is the session's one, kept
+  // between runs.
   form_.reset();
   Start();
   TypeBar();
@@ -592,7 +600,7 @@ void CalculatorFilesTest::exportDialogRemembersItsChoicesForTheRun() {
                   [](ExportDialogControls& d) {
                     QCOMPARE(d.name->text(), QString());
                     QCOMPARE(d.folder->text(), QString("main"));
-                    QCOMPARE(d.Calculator(), 0);
+                    QCOMPARE(d.Calculator(), 1);
                   }),
            1);
   QCOMPARE(FilesIn(Folder()), std::set<std::string>({"out", "out/mine.9xp"}));
@@ -631,6 +639,62 @@ void CalculatorFilesTest::handEditedProgramIsExportedAsShown() {
   QCOMPARE(file.substr(0x58, data.size()), data);
 }
 
+// Alt+B breaks the program into its statements: the box shows one per line,
+// Copy puts those lines on the clipboard with CR LF between them, a form
+// chosen keeps the view, a hand edit goes over to the other view, and the one
+// line comes back byte for byte.
+void CalculatorFilesTest::statementLinesAreShownAndCopied() {
+  TypeBar();
+  test::Click(ui().Title);
+  ChooseForm(1);
+  const std::string oneLine = BuildProgram(doc(), ProgramForm::Standard);
+  QVERIFY(!ui().StatementLines->isChecked());
+  QCOMPARE(ui().StatementLines->text(), QString("&Break into lines"));
+
+  test::PressKey(Qt::Key_B, Qt::AltModifier);
+  QTRY_VERIFY(ui().StatementLines->isChecked());
+  QCOMPARE(
+      ui().tiprogram->toPlainText(),
+      QString(":()\n:Prgm\n:Custom\n:Title\"Alg\"\n:Item\"Solve\"\n:EndCustm\n:CustmOn\n:EndPrgm"));
+  test::Click(ui().CopyClipboardCmd);
+  const std::string lines =
+      ":()\r\n:Prgm\r\n:Custom\r\n:Title\"Alg\"\r\n:Item\"Solve\"\r\n:EndCustm\r\n:CustmOn\r\n:"
+      "EndPrgm";
+  QCOMPARE(platform_->clipboard, lines);
+  test::Click(ui().StatementLines);
+  QCOMPARE(form_->ProgramBytes(), oneLine);
+  test::Click(ui().StatementLines);
+  QCOMPARE(form_->ProgramBytes(), lines);
+
+  ChooseForm(2);
+  QCOMPARE(form_->ProgramBytes(), StatementLines(BuildProgram(doc(), ProgramForm::Eqw), "\r\n"));
+  ChooseForm(1);
+
+  // A statement typed on a line of its own is one more line, and one more
+  // statement on the one line.
+  test::Click(ui().tiprogram);
+  test::PressKey(Qt::Key_End, Qt::ControlModifier);
+  test::PressKey(Qt::Key_Up);
+  test::PressKey(Qt::Key_End);
+  test::PressKey(Qt::Key_Return);
+  test::Type(":Disp \"a:b\"");
+  const std::string edited =
+      ":()\r\n:Prgm\r\n:Custom\r\n:Title\"Alg\"\r\n:Item\"Solve\"\r\n:EndCustm\r\n"
+      ":CustmOn\r\n:Disp \"a:b\"\r\n:EndPrgm";
+  QCOMPARE(form_->ProgramBytes(), edited);
+  test::Click(ui().StatementLines);
+  QVERIFY(!ui().StatementLines->isChecked());
+  QCOMPARE(form_->ProgramBytes(), OneLineProgram(edited));
+  QVERIFY(!ui().tiprogram->toPlainText().contains(u'\n'));
+
+  // A new build shows the one line as it always was.
+  ChooseForm(0);
+  ChooseForm(1);
+  QCOMPARE(form_->ProgramBytes(), oneLine);
+  test::Click(ui().CopyClipboardCmd);
+  QCOMPARE(platform_->clipboard, oneLine);
+}
+
 void CalculatorFilesTest::importGivesTheExportedBarBack_data() {
   QTest::addColumn<int>("form");
   QTest::newRow("Tavlo Toolbar") << 0;
@@ -644,10 +708,10 @@ void CalculatorFilesTest::importGivesTheExportedBarBack_data() {
 void CalculatorFilesTest::importGivesTheExportedBarBack() {
   QFETCH(int, form);
   static const QString kCaptions[] = {"Tavlo Toolbar", "Std Toolbar", "EQW Toolbar"};
-  FillGappedBar(doc());
+  EditDoc([](MenuBar& bar) { FillGappedBar(bar); });
   form_->ShowSession();
   ChooseForm(form);
-  const std::string program = form_->ProgramBytes();
+  const std::string program = form_->session().Program().value_or("");
   const MenuBar exported = doc();
   fs::create_directory(Folder() / "out");
   platform_->chosenFiles = {(Folder() / "out" / "back.89p").string()};
@@ -670,7 +734,7 @@ void CalculatorFilesTest::importGivesTheExportedBarBack() {
   QVERIFY(!platform_->fileRequests[1].save);
   QCOMPARE(platform_->fileRequests[1].path, Folder() / "out");
   QVERIFY(ui().ProgramOption(form)->isChecked());
-  QCOMPARE(form_->ProgramBytes(), program);
+  QCOMPARE(form_->session().Program().value_or(""), program);
   QCOMPARE(ui().FileNameTxt->text(), QString("back"));
   QCOMPARE(ui().Title->text(), QString("Alg"));
   QCOMPARE(ui().CurrentLable->text(), QString("1"));
@@ -717,7 +781,7 @@ void CalculatorFilesTest::importFromTextFile() {
   QCOMPARE(doc().Menus(1).Item(1), std::string("Solve"));
   QCOMPARE(doc().Menus(2).Item(1), std::string("Deriv"));
   if (form == 0) QCOMPARE(doc().Menus(1).Description(1, 2), std::string("t"));
-  QCOMPARE(form_->ProgramBytes(),
+  QCOMPARE(form_->session().Program().value_or(""),
            BuildProgram(doc(), form == 0 ? ProgramForm::Matrix : ProgramForm::Standard));
 }
 
@@ -740,7 +804,7 @@ void CalculatorFilesTest::importFromClipboard() {
   Import(ui().importclipboardmenubar);
   QVERIFY2(platform_->messages.empty(), Joined(platform_->messages).c_str());
   QVERIFY(ui().ProgramOption(2)->isChecked());
-  QCOMPARE(form_->ProgramBytes(), copied);
+  QCOMPARE(form_->session().Program().value_or(""), copied);
   QCOMPARE(ui().Title->text(), QString("Alg"));
   QCOMPARE(ui().FileNameTxt->text(), QString());
   QCOMPARE(Status(), QString("Imported the program on the clipboard (EQW Toolbar, 1 menu)"));
@@ -814,7 +878,7 @@ void CalculatorFilesTest::importRefusalsLeaveTheDocument() {
   TypeOver(ui().FileNameTxt, "keep");
   ChooseForm(1);
   const MenuBar before = doc();
-  const std::string program = form_->ProgramBytes();
+  const std::string program = form_->session().Program().value_or("");
 
   // The typed bar may give way; the import still keeps it when it fails.
   platform_->answers = {"Discard"};
@@ -834,7 +898,7 @@ void CalculatorFilesTest::importRefusalsLeaveTheDocument() {
     QVERIFY2(message.startsWith("\"" + file + "\" was not imported. "), qPrintable(message));
   QCOMPARE(doc().MenuCount, before.MenuCount);
   for (int m = 1; m <= kMaxMenus; ++m) QVERIFY(doc().Menus(m) == before.Menus(m));
-  QCOMPARE(form_->ProgramBytes(), program);
+  QCOMPARE(form_->session().Program().value_or(""), program);
   QVERIFY(ui().ProgramOption(1)->isChecked());
   QCOMPARE(ui().FileNameTxt->text(), QString("keep"));
   QCOMPARE(ui().Title->text(), QString("Alg"));
@@ -847,7 +911,7 @@ void CalculatorFilesTest::importCancelledDoesNothing() {
   TypeBar();
   ChooseForm(1);
   const MenuBar before = doc();
-  const std::string program = form_->ProgramBytes();
+  const std::string program = form_->session().Program().value_or("");
   platform_->answers = {"Discard"};
   Import(ui().importmenubar);
   QCOMPARE(platform_->fileRequests.size(), std::size_t(1));
@@ -857,8 +921,36 @@ void CalculatorFilesTest::importCancelledDoesNothing() {
     QVERIFY2(platform_->fileRequests[0].filters.find(pattern) != std::string::npos, pattern);
   QVERIFY(platform_->messages.empty());
   for (int m = 1; m <= kMaxMenus; ++m) QVERIFY(doc().Menus(m) == before.Menus(m));
-  QCOMPARE(form_->ProgramBytes(), program);
+  QCOMPARE(form_->session().Program().value_or(""), program);
   QVERIFY(Status().isEmpty());
+}
+
+// Undo back to an empty bar: the box says so again, and Copy, Export and
+// Send each refuse with a message rather than take a program of nothing.
+void CalculatorFilesTest::undoBackToAnEmptyBarLeavesNoProgram() {
+  test::Click(ui().Title);
+  test::Type("Alg");
+  test::PressKey(Qt::Key_Tab);
+  QVERIFY(ui().tiprogram->toPlainText().contains("Alg"));
+  QVERIFY(test::ChooseFromMenu(form_.get(), ui().EditMenubar, ui().UndoMenubar));
+  QCOMPARE(doc().MenuCount, 0);
+  QCOMPARE(ui().tiprogram->toPlainText(), QString("No Menu Entered"));
+
+  platform_->clipboard = "before";
+  for (const auto& [keys, refusal] :
+       {std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), "cannot be copied"},
+        std::pair{QKeySequence(Qt::CTRL | Qt::Key_E), "cannot be exported"},
+        std::pair{QKeySequence(Qt::CTRL | Qt::Key_T), "cannot be sent"}}) {
+    platform_->messages.clear();
+    QTest::keySequence(form_.get(), keys);
+    QCOMPARE(platform_->messages.size(), std::size_t{1});
+    const std::string& message = platform_->messages.front();
+    QVERIFY2(message.find(refusal) != std::string::npos, message.c_str());
+    QVERIFY2(message.find("There is no program yet") != std::string::npos, message.c_str());
+  }
+  QCOMPARE(platform_->clipboard, std::string("before"));
+  QVERIFY(platform_->fileRequests.empty());
+  QVERIFY(!form_->findChild<QDialog*>("SendDialog"));
 }
 
 }  // namespace corvella

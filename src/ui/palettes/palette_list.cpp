@@ -36,7 +36,7 @@ std::optional<QString> Unavailable(const std::string& text) {
   return std::nullopt;
 }
 
-void CopyToClipboard(Platform& platform, const std::string& text, const CopiedText& copied) {
+void CopyToClipboard(Platform& platform, const std::string& text, const InsertHook& copied) {
   platform.ClearClipboard();
   platform.PutClipboardText(text);
   if (copied) copied(text);
@@ -82,7 +82,7 @@ ColumnList::ColumnList(int columns, QWidget* parent)
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void ColumnList::ShowPalette(PaletteList kind, Platform& platform, CopiedText copied) {
+void ColumnList::ShowPalette(PaletteList kind, Platform& platform, InsertHook copied) {
   rows_ = new PaletteRows(kind, this);
   setModel(rows_);
   auto copy = [this, &platform, copied = std::move(copied)](const QModelIndex& index) {

@@ -21,15 +21,16 @@ inline constexpr const char* kTipInsert =
     "Click a symbol or command, or press Enter on it, to insert it at the cursor of the field you "
     "were typing in; it is also copied for Ctrl+V";
 
-// Told of each text a palette click put on the clipboard.
-using CopiedText = std::function<void(const std::string& bytes)>;
+// Where a palette's choice goes once it is on the clipboard: the window
+// inserts it into the field last typed in.
+using InsertHook = std::function<void(const std::string& bytes)>;
 
 // Why the calculator cannot take the text, in the words of the program's
 // check; nothing when it can. A palette refuses such a row.
 std::optional<QString> Unavailable(const std::string& text);
 
 // Empties the clipboard, puts the text on it and tells the one who listens.
-void CopyToClipboard(Platform& platform, const std::string& text, const CopiedText& copied);
+void CopyToClipboard(Platform& platform, const std::string& text, const InsertHook& copied);
 
 // The rows of one palette list as the core holds them. A row becomes shown
 // text only when the view paints or asks for it; a symbol row's tooltip tells
@@ -65,7 +66,7 @@ class ColumnList : public QListView {
   int HeightForAllRows() const;
 
   // Shows the rows of the palette list and copies a row's text on a click.
-  void ShowPalette(PaletteList kind, Platform& platform, CopiedText copied);
+  void ShowPalette(PaletteList kind, Platform& platform, InsertHook copied);
   PaletteRows& Rows() const { return *rows_; }
 
  signals:

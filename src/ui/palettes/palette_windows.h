@@ -44,7 +44,7 @@ class ListForm : public PaletteForm {
   Q_OBJECT
  public:
   ListForm(Palette palette, Platform& platform, const std::filesystem::path& folder,
-           const CopiedText& copied, QWidget* owner);
+           const InsertHook& copied, QWidget* owner);
   // Grows the window, up to `room` pixels high, until the list shows every
   // row in its columns and needs no scrolling sideways.
   void GrowToShowAllRows(int room);
@@ -53,13 +53,13 @@ class ListForm : public PaletteForm {
 class MathForm : public PaletteForm {
   Q_OBJECT
  public:
-  MathForm(Platform& platform, const CopiedText& copied);
+  MathForm(Platform& platform, const InsertHook& copied);
 };
 
 class CustomForm : public PaletteForm {
   Q_OBJECT
  public:
-  CustomForm(Platform& platform, const std::filesystem::path& folder, const CopiedText& copied,
+  CustomForm(Platform& platform, const std::filesystem::path& folder, const InsertHook& copied,
              QWidget* owner);
 };
 
@@ -71,7 +71,7 @@ class PaletteWindows : public QObject {
   Q_OBJECT
  public:
   PaletteWindows(QWidget* mainWindow, Platform& platform, std::filesystem::path folder,
-                 CopiedText copied);
+                 InsertHook copied);
   ~PaletteWindows() override;
 
   // Loads the window if needed, then makes it visible.
@@ -114,7 +114,7 @@ class PaletteWindows : public QObject {
   QWidget* main_;
   Platform& platform_;
   std::filesystem::path folder_;
-  CopiedText copied_;
+  InsertHook copied_;
   QPointer<ListForm> symbols_;
   QPointer<MathForm> math_;
   QPointer<CustomForm> custom_;

@@ -10,11 +10,12 @@
 namespace corvella::test {
 
 void WindowTest::init() {
-  // What the windows remember (places, choices) starts empty for each test.
-  settings_ = std::make_unique<QTemporaryDir>();
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_->path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_->path());
   folder_ = std::make_unique<QTemporaryDir>();
+  // What a window remembers (the calculator, the preview) starts afresh in
+  // each test and never reaches the user's own settings.
+  settingsFolder_ = std::make_unique<QTemporaryDir>();
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_->path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder_->path());
   platform_ = std::make_unique<FakePlatform>();
   Prepare();
   if (startAtInit_) Start();
@@ -25,6 +26,7 @@ void WindowTest::cleanup() {
   form_.reset();
   platform_.reset();
   folder_.reset();
+  settingsFolder_.reset();
 }
 
 void WindowTest::StartIn(const std::filesystem::path& folder, int screenTwips) {
