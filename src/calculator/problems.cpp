@@ -240,10 +240,7 @@ class Checker {
     if (seen & kHasNoCharacter) {
       const std::size_t at = first(kHasNoCharacter);
       Add(m, e, n, ProblemKind::MissingCharacter,
-          Join({"The calculator has no character for ",
-                DescribeCalculatorByte(static_cast<unsigned char>(text[at])),
-                ": the program cannot go to the calculator with it."}),
-          at, 1);
+          MissingCharacterSentence(static_cast<unsigned char>(text[at])), at, 1);
     }
     if ((seen & kIsSeparator) && form_ == ProgramForm::Matrix) {
       Add(m, e, n, ProblemKind::MatrixSeparator,
@@ -345,6 +342,11 @@ Result CheckBarForExport(const MenuBar& bar, ProgramForm form, CalculatorModel m
   std::string place = ProblemPlace(*error);
   place[0] = 'M';
   return Result::Fail(place + ": " + error->sentence);
+}
+
+std::string MissingCharacterSentence(unsigned char byte) {
+  return Join({"The calculator has no character for ", DescribeCalculatorByte(byte),
+               ": the program cannot go to the calculator with it."});
 }
 
 const Problem* FirstError(const std::vector<Problem>& problems) {

@@ -68,6 +68,9 @@ std::string ProblemLine(const Problem& problem);
 // own check names them, else the first error with its place.
 Result CheckBarForExport(const MenuBar& bar, ProgramForm form, CalculatorModel model);
 
+// What the check says of a byte the calculator has no character for.
+std::string MissingCharacterSentence(unsigned char byte);
+
 // The first error, or nothing.
 const Problem* FirstError(const std::vector<Problem>& problems);
 int CountOf(const std::vector<Problem>& problems, ProblemWeight weight);

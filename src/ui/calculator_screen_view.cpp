@@ -7,11 +7,14 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include "ui/window_places.h"
 
 namespace corvella {
 
@@ -73,7 +76,8 @@ class CalculatorScreenView::Screen : public QWidget {
   int scale_ = 2;
 };
 
-CalculatorScreenView::CalculatorScreenView(QWidget* parent) : QWidget(parent, Qt::Tool) {
+// A dialog rather than a tool window, so Alt+Tab reaches it.
+CalculatorScreenView::CalculatorScreenView(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setObjectName("ScreenPreview");
   setWindowTitle("Calculator Screen");
   modelBox_ = new QComboBox(this);
@@ -124,7 +128,30 @@ CalculatorScreenView::CalculatorScreenView(QWidget* parent) : QWidget(parent, Qt
     QSettings().setValue(kShownKey, shown);
     setVisible(shown);
   });
-  setVisible(toggleAction_->isChecked());
+  // Remembered open, it opens once its owner has, beside it.
+  if (toggleAction_->isChecked()) {
+    if (parent && !parent->window()->isVisible())
+      parent->window()->installEventFilter(this);
+    else
+      show();
+  }
+}
+
+bool CalculatorScreenView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched == parentWidget()->window()) {
+    watched->removeEventFilter(this);
+    // The main window keeps the keyboard: the user starts by typing a menu name.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          setAttribute(Qt::WA_ShowWithoutActivating);
+          setVisible(toggleAction_->isChecked());
+          setAttribute(Qt::WA_ShowWithoutActivating, false);
+          parentWidget()->window()->activateWindow();
+        },
+        Qt::QueuedConnection);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void CalculatorScreenView::Show(const MenuBar& bar, ProgramForm form, CalculatorModel model) {
@@ -160,6 +187,13 @@ void CalculatorScreenView::Redraw() {
 
 void CalculatorScreenView::showEvent(QShowEvent* event) {
   Redraw();
+  if (!event->spontaneous() && parentWidget()) {
+    layout()->activate();  // the size for the screen just drawn
+    const QWidget* owner = parentWidget()->window();
+    const QRect main = owner->frameGeometry();
+    PlaceBesideOwner(this, owner, QStringLiteral("windows/ScreenPreview"),
+                     QPoint(main.right() + 1, main.top()));
+  }
   QWidget::showEvent(event);
 }
 

@@ -124,8 +124,12 @@ void EditingPage::UpdateAvailability() {
   } else if (!entryFilled && descriptionFields_.IndexOf(focused)) {
     (named ? entryFields_(current) : menuNameField_)->setFocus(Qt::OtherFocusReason);
   }
-  // The hint says what the disabled fields wait for.
-  if (!named) hintLine_->setText(kEnterMenuName);
+  // The hint follows the field being typed in, else the current entry, so it
+  // always says what the page still waits for.
+  auto* field = qobject_cast<QLineEdit*>(window_->focusWidget());
+  if (field != menuNameField_ && !entryFields_.IndexOf(field) && !descriptionFields_.IndexOf(field))
+    field = named ? entryFields_(current) : menuNameField_;
+  HintForField(field);
   for (int k = 1; k <= kEntries; ++k) entryFields_(k)->setEnabled(named);
   for (int n = 1; n <= kDescriptions; ++n) descriptionFields_(n)->setEnabled(entryFilled);
 }
@@ -249,7 +253,11 @@ void EditingPage::HintForField(QLineEdit* field) {
   const int k = entryFields_.IndexOf(field);
   const int n = descriptionFields_.IndexOf(field);
   if (!field->text().contains(u'"')) {
-    hintLine_->setText(k ? kEnterEntryName : n ? kEnterDescription : kEnterMenuName);
+    // A field that holds its text already points on to the next step.
+    const bool filled = !field->text().isEmpty();
+    hintLine_->setText(n || (k && filled) ? kEnterDescription
+                       : k || filled      ? kEnterEntryName
+                                          : kEnterMenuName);
     return;
   }
   QString where = QStringLiteral("menu name");
@@ -317,7 +325,10 @@ QString EditingPage::InsertAtCursor(const std::string& bytes) {
     DescriptionLeft(field);
   else
     EntryOrNameLeft(field);
-  if (field->isVisible()) field->setFocus(Qt::OtherFocusReason);
+  if (field->isVisible()) {
+    field->window()->activateWindow();  // back from a palette window
+    field->setFocus(Qt::OtherFocusReason);
+  }
   return field->accessibleName();
 }
 

@@ -28,16 +28,10 @@
 #include "ui/palettes/palette_windows.h"
 #include "ui/problem_list.h"
 #include "ui/program_panel.h"
+#include "ui/window_places.h"
 #include "ui/window_texts.h"
 
 namespace corvella {
-
-namespace {
-
-// How long a confirmation stays in the status line.
-constexpr int kStatusMillis = 4000;
-
-}  // namespace
 
 MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWidget* parent)
     : QMainWindow(parent),
@@ -65,7 +59,7 @@ MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWid
   ArrangeStackingAndFocus();
   ConnectParts();
 
-  move(0, 0);
+  PlaceMainWindow(this);
   session_.SetModel(RememberedModel());
   ShowReplacedBar();
   editingPage_->FocusMenuName();
@@ -316,7 +310,8 @@ void MainForm::GoToProblem(const Problem& problem) {
   ShowSessionState();
 }
 
-void MainForm::ShowStatus(const QString& text) { statusBar()->showMessage(text, kStatusMillis); }
+// A result stays until the next one: the user may look away while it comes.
+void MainForm::ShowStatus(const QString& text) { statusBar()->showMessage(text); }
 
 void MainForm::LoadAtStartUp() {
   panels_.LoadSymbols(session_.Folder());

@@ -21,6 +21,7 @@
 #include "ui/control_table.h"
 #include "ui/edit_menus_page.h"
 #include "ui/editing_page.h"
+#include "ui/entry_tab_order.h"
 #include "ui/keyboard_access.h"
 #include "ui/load_panel.h"
 #include "ui/main_form.h"
@@ -29,6 +30,7 @@
 #include "ui/palettes/palette_windows.h"
 #include "ui/problem_list.h"
 #include "ui/program_panel.h"
+#include "ui/status_line.h"
 #include "ui/widgets.h"
 #include "ui/window_texts.h"
 
@@ -90,6 +92,9 @@ void MainForm::BuildPanels(ControlTable& table) {
       .tip = "Click on 'Editing Finished' to return to main page", .back = kPanelYellow}, session_, platform_);
   // clang-format on
   palettes_ = new PaletteWindows(this, platform_, session_.Folder(), copied);
+  connect(palettes_, &PaletteWindows::refused, this, &MainForm::ShowStatus);
+  for (ColumnList* list : {panels_.symbolList, panels_.commandList, panels_.customList})
+    connect(list, &ColumnList::refused, this, &MainForm::ShowStatus);
 
   loadPanel_->hide();
   editMenusPage_->hide();
@@ -123,6 +128,7 @@ void MainForm::BuildMenus() {
   // the status line, which confirms what an action did, below it.
   QStatusBar* status = statusBar();
   status->setObjectName("StatusLine");
+  KeepResultsInStatusLine(this);
   resize(Px(9210), Px(6405) + bar->sizeHint().height() + status->sizeHint().height());
 }
 
@@ -143,12 +149,13 @@ void MainForm::ArrangeStackingAndFocus() {
   const EditingPage& page = *editingPage_;
   std::vector<QWidget*> order = {previousMenuButton_, nextMenuButton_, page.menuNameField()};
   for (int k = 1; k <= kEntries; ++k) order.push_back(page.entryFields()(k));
+  // After the entries, so Tab goes from an entry through its descriptions.
+  for (int n = 1; n <= kDescriptions; ++n) order.push_back(page.descriptionFields()(n));
   order.insert(order.end(),
                {loadPanel_->fileList(), loadPanel_->loadButton(), loadPanel_->cancelButton(),
                 loadPanel_->deleteButton(), saveButton_, loadButton_, fileNameField_, newBarButton_,
                 descriptionButton_, symbolsButton_, customButton_, mathButton_, commandsButton_,
                 editMenusButton_});
-  for (int n = 1; n <= kDescriptions; ++n) order.push_back(page.descriptionFields()(n));
   order.insert(order.end(),
                {panels_.symbolList, panels_.commandList, panels_.customList, panels_.customField,
                 panels_.addCustomButton, panels_.deleteCustomButton});
@@ -160,6 +167,7 @@ void MainForm::ArrangeStackingAndFocus() {
   // The Load panel covers the disk controls: Tab passes them by while it is shown.
   KeepOutOfTabWhileShown(loadPanel_, {saveButton_, loadButton_, fileNameField_, newBarButton_});
   SetTabOrder(order);
+  TabThroughDescriptions(page, session_.Bar(), this);
 }
 
 }  // namespace corvella

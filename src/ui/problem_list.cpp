@@ -2,8 +2,8 @@
 #include "ui/problem_list.h"
 
 #include <QDockWidget>
+#include <QHBoxLayout>
 #include <QMainWindow>
-#include <QStatusBar>
 #include <QStyle>
 
 #include "platform/twips.h"
@@ -12,6 +12,9 @@
 namespace corvella {
 
 namespace {
+
+// The main window's client area, whose controls stand at fixed places.
+constexpr int kClientHeightTwips = 6405;
 
 QString Counted(int count, const char* what) {
   return QStringLiteral("%1 %2%3").arg(count).arg(what).arg(count == 1 ? "" : "s");
@@ -25,8 +28,11 @@ ProblemList::ProblemList(QWidget* parent) : QListWidget(parent) {
   setToolTip(
       "Where the program will not be what the fields hold. Double-click a problem to go "
       "to its field.");
-  setWordWrap(false);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // A message longer than the pane is wrapped onto more lines, never cut.
+  setWordWrap(true);
+  setTextElideMode(Qt::ElideNone);
+  setResizeMode(QListView::Adjust);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   countLabel_ = new QLabel(CountProblems(0, 0), this);
   countLabel_->setObjectName("ProblemCount");
   connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
@@ -43,11 +49,24 @@ ProblemList* ProblemList::AddPane(QMainWindow* window) {
   auto* list = new ProblemList(pane);
   list->setFixedHeight(Px(1200));
   pane->setWidget(list);
+  // The count stands in the pane's title, so the status line keeps its whole
+  // width for the messages.
+  auto* title = new QWidget(pane);
+  auto* caption = new QLabel(QStringLiteral("Problems"), title);
+  auto* row = new QHBoxLayout(title);
+  row->setContentsMargins(4, 2, 4, 2);
+  row->addWidget(caption);
+  row->addStretch();
+  row->addWidget(list->countLabel());
+  pane->setTitleBarWidget(title);
   window->addDockWidget(Qt::BottomDockWidgetArea, pane);
-  window->statusBar()->addPermanentWidget(list->countLabel());
   window->resize(window->width(), window->height() + pane->sizeHint().height() +
                                       window->style()->pixelMetric(
                                           QStyle::PM_DockWidgetSeparatorExtent, nullptr, window));
+  // A taller window gives the room to the problems; the client area keeps its
+  // height, its controls their places.
+  window->centralWidget()->setFixedHeight(Px(kClientHeightTwips));
+  list->setMaximumHeight(QWIDGETSIZE_MAX);
   return list;
 }
 

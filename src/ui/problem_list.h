@@ -5,7 +5,7 @@
 // chosen form will not be what the fields hold, one row each, errors in red.
 // It is given the bar, the form and the calculator after every change; a
 // double-click (or Enter) on a row asks to go to the field at fault. Its
-// count, for the window's status line, is a label it keeps up to date.
+// count is a label it keeps up to date.
 
 #include <QLabel>
 #include <QListWidget>
@@ -25,7 +25,7 @@ class ProblemList : public QListWidget {
  public:
   explicit ProblemList(QWidget* parent = nullptr);
   // A list in a pane of its own below the window's client area, which stays,
-  // with its count at the right of the status line; the window grows by it.
+  // with its count at the right of the pane's title; the window grows by it.
   static ProblemList* AddPane(QMainWindow* window);
 
   // Checks the bar again and shows what it finds; rows that stay the same

@@ -107,6 +107,10 @@ SendDialog::SendDialog(Platform& platform, CalculatorLink& link, SendJob job, QW
   connect(buttons_, &QDialogButtonBox::rejected, this, &SendDialog::reject);
   for (QLineEdit* field : {nameField_, folderField_})
     connect(field, &QLineEdit::textEdited, problem_, &QLabel::hide);
+  // A failure told of one cable, port or calculator says nothing of another.
+  for (QComboBox* box : {cableBox_, calculatorBox_})
+    connect(box, &QComboBox::currentIndexChanged, problem_, &QLabel::hide);
+  connect(portBox_, &QSpinBox::valueChanged, problem_, &QLabel::hide);
 
   auto* fields = new QFormLayout;
   fields->addRow("Program &name:", nameField_);

@@ -11,9 +11,10 @@
 
 namespace corvella {
 
+// Two lines in the hint's box, in the desktop's fonts as well.
 inline constexpr const char* kPaletteHint =
-    "Click a symbol or command, or press Enter on it: it goes in at the cursor of the field you "
-    "were typing in, and onto the clipboard for Ctrl+V.";
+    "Click a symbol or command, or press Enter on it: it goes in where you were typing, and "
+    "onto the clipboard for Ctrl+V.";
 // Follows the line with the version.
 inline constexpr const char* kAboutText =
     "\r\n"

@@ -372,12 +372,12 @@ shown_utf8() {
   local bytes
   bytes=$(cat; echo x)
   bytes=${bytes%x}
-  if [ -n "$(printf '%s' "$bytes" | LC_ALL=C tr -d '\040-\176\216\237\250\266\273\377')" ]; then
+  if [ -n "$(printf '%s' "$bytes" | LC_ALL=C tr -d '\040-\176\216\237\250\266\273\314\362\377')" ]; then
     echo "shown_utf8: a byte this test has no shown character for" >&2
     return 1
   fi
   printf '%s' "$bytes" | LC_ALL=C sed -e 's/\x8E/Σ/g' -e 's/\x9F/∠/g' -e 's/\xA8/©/g' \
-    -e 's/\xB6/∂/g' -e 's/\xBB/→/g' -e 's/\xFF/ÿ/g'
+    -e 's/\xB6/∂/g' -e 's/\xBB/→/g' -e 's/\xCC/Ì/g' -e 's/\xF2/ò/g' -e 's/\xFF/ÿ/g'
 }
 
 # Waits until the clipboard holds the bytes (a printf %b string), in its
@@ -426,12 +426,17 @@ tall_screen() {
   geometry "$math" mth
   geometry "$custom" cus
   geometry "$commands" cmd
-  check_window Symbols "$sym_x,$sym_y ${sym_w}x$sym_h" "$main_w,0 $(px 4830)x$(px 3450)"
+  # Symbols and Commands grow to show every row in their columns, as far as
+  # the screen leaves room; Commands is as wide as the main window above it.
+  [ "$sym_h" -ge "$(px 3450)" ] || fail "the Symbols window is $sym_h pixels high"
+  [ "$cmd_h" -ge "$(px 3525)" ] && [ $((main_h + cmd_h)) -le 1024 ] ||
+    fail "the Commands window is $cmd_h pixels high below a main window of $main_h"
+  check_window Symbols "$sym_x,$sym_y ${sym_w}x$sym_h" "$main_w,0 $(px 4830)x$sym_h"
   check_window "Math Functions" "$mth_x,$mth_y ${mth_w}x$mth_h" \
     "$main_w,$sym_h $(px 4800)x$(px 2865)"
   check_window "Custom Commands" "$cus_x,$cus_y ${cus_w}x$cus_h" \
     "$main_w,$((sym_h + mth_h)) $(px 4830)x$(px 3525)"
-  check_window Commands "$cmd_x,$cmd_y ${cmd_w}x$cmd_h" "0,$main_h $(px 9240)x$(px 3525)"
+  check_window Commands "$cmd_x,$cmd_y ${cmd_w}x$cmd_h" "0,$main_h ${main_w}x$cmd_h"
   shot tall-start
   # The two palettes whose characters a user must recognise, on their own.
   timeout 10 import -window "$symbols" "$screens/symbols-palette.png" 2>/dev/null ||
@@ -444,11 +449,12 @@ tall_screen() {
   learn_menu_bar
   title
 
-  # Menu 1: the menu name, then Tab to each entry.
+  # Menu 1: the menu name, then Tab to the first entry; Tab from an entry
+  # goes on to its descriptions, so the next entry is clicked.
   type_text "Alg"
   xdotool key Tab
   type_text "Solve"
-  xdotool key Tab
+  item 2
   type_text "Factor a polynomial"
   item 1
   description 1
@@ -465,13 +471,13 @@ tall_screen() {
   wait_for 5 eval '! clipboard_is_sentinel' || fail "a click on the symbol list copied nothing"
   rows=$(($(timeout 5 xclip -o -selection clipboard -t 'text/plain;charset=windows-1252' |
     od -An -tu1 | tr -d ' ') - 33))
-  [ "$rows" -eq 14 ] ||
-    fail "the symbol window shows $rows rows a column, not 14: the font is not the one this test knows"
+  [ "$rows" -eq 19 ] ||
+    fail "the symbol window shows $rows rows a column, not 19: its 223 rows in 12 whole columns"
   description 2
   xdotool key End BackSpace
   clear_clipboard
   symbol_column 11
-  expect_clipboard "symbol in column 12 of the Symbols window" '\xBB'
+  expect_clipboard "symbol in column 12 of the Symbols window" '\xF2'
   description 2
   xdotool key End
   type_text "r"
@@ -493,7 +499,7 @@ tall_screen() {
   description 1
   clear_clipboard
   symbol_column 9
-  expect_clipboard "symbol in column 10 of the Symbols window" '\x9F'
+  expect_clipboard "symbol in column 10 of the Symbols window" '\xCC'
   # Straight back to the field after the symbol: the click lands in the main
   # window while the Symbols window is the active one.
   description 1

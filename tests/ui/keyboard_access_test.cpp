@@ -7,6 +7,8 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -70,6 +72,7 @@ class KeyboardAccessTest : public test::WindowTest {
  private slots:
   void tabReachesEveryOperableControlOnce_data();
   void tabReachesEveryOperableControlOnce();
+  void tabGoesThroughEachEntrysDescriptions();
   void fieldsWaitDisabledUntilTheyMayBeUsed();
   void readOnlyTextsTakeNoTyping();
   void everyControlHasAName();
@@ -79,6 +82,8 @@ class KeyboardAccessTest : public test::WindowTest {
   void paletteInsertsAtTheCursorOfTheLastField();
   void paletteInsertsIntoAHiddenDescription();
   void paletteWindowInsertsIntoTheMainWindow();
+  void paletteWindowsTakeTheFocusAndGiveItBack();
+  void everyControlOfEveryWindowHasAName();
   void loadAndDeleteActOnTheHighlightedFile();
   void pasteIsTakenAsFarAsItCan();
   void tooLongFileNameIsRefusedWithAMessage();
@@ -104,7 +109,7 @@ class KeyboardAccessTest : public test::WindowTest {
 QStringList KeyboardAccessTest::Walk(bool forward) {
   const QString start = test::FocusName();
   QStringList walked = {start};
-  for (int step = 0; step < 150; ++step) {
+  for (int step = 0; step < 250; ++step) {
     test::PressKey(forward ? Qt::Key_Tab : Qt::Key_Backtab);
     if (test::FocusName() == start) return walked;
     walked << test::FocusName();
@@ -118,7 +123,7 @@ void KeyboardAccessTest::TypeMenu(int entries) {
   test::PressKey(Qt::Key_Tab);
   test::Type("Solve");
   for (int k = 2; k <= entries; ++k) {
-    test::PressKey(Qt::Key_Tab);
+    test::Click(ui().Item(k));
     test::Type(QString("e%1").arg(k));
   }
   test::Click(ui().Item(1));
@@ -136,8 +141,9 @@ void KeyboardAccessTest::tabReachesEveryOperableControlOnce_data() {
   QTest::newRow("load") << "Command1" << true;
 }
 
-// Tab walks every visible operable control exactly once and comes back, and
-// Shift+Tab walks the same way backwards; no text that only informs is met.
+// Tab walks every visible operable control and comes back, and Shift+Tab
+// walks the same way backwards; no text that only informs is met. Only the
+// descriptions are met more than once: after each entry that holds a text.
 // The Load panel covers the disk controls: Tab passes them by.
 void KeyboardAccessTest::tabReachesEveryOperableControlOnce() {
   QFETCH(QString, panel);
@@ -165,12 +171,50 @@ void KeyboardAccessTest::tabReachesEveryOperableControlOnce() {
   }
   // The problems pane below the client area is walked as well.
   expected << "ProblemList";
+  for (const QString& name : walked)
+    QVERIFY2(walked.count(name) == 1 || name.startsWith("Description_"), qPrintable(name));
   QStringList sortedWalk = walked;
+  sortedWalk.removeDuplicates();
   sortedWalk.sort();
   expected.sort();
   QCOMPARE(sortedWalk, expected);
   if (!named) QVERIFY(!walked.contains("Item_1") && !walked.contains("Description_1"));
   if (panel == "Command7") QVERIFY(walked.contains("Symbols_33"));
+}
+
+// From an entry with text, Tab goes through its descriptions and on to the
+// next entry; an empty entry passes them by. What is typed there belongs to
+// that entry. Shift+Tab walks the same way back.
+void KeyboardAccessTest::tabGoesThroughEachEntrysDescriptions() {
+  TypeMenu(3);
+  test::Click(ui().Item(2));
+  QStringList descriptions;
+  for (int n = 1; n <= 8; ++n) descriptions << QString("Description_%1").arg(n);
+  QStringList expected = descriptions;
+  expected << "Item_3" << descriptions;
+  for (int k = 4; k <= 10; ++k) expected << QString("Item_%1").arg(k);
+  expected << "SaveCmd";
+
+  QStringList walked;
+  for (int step = 0; step < expected.size(); ++step) {
+    test::PressKey(Qt::Key_Tab);
+    walked << test::FocusName();
+    if (step == 0) test::Type("x=2");
+    if (step == 9) test::Type("x=3");
+  }
+  QCOMPARE(walked, expected);
+  QCOMPARE(doc().Menus(1).Description(2, 1), std::string("x=2"));
+  QCOMPARE(doc().Menus(1).Description(3, 1), std::string("x=3"));
+
+  QStringList back;
+  for (int step = 0; step < expected.size(); ++step) {
+    test::PressKey(Qt::Key_Backtab);
+    back << test::FocusName();
+  }
+  expected.removeLast();
+  std::reverse(expected.begin(), expected.end());
+  QCOMPARE(back, expected << "Item_2");
+  QCOMPARE(ui().Description(1)->text(), QString("x=2"));
 }
 
 // A fresh page: the entries wait for a menu name, the descriptions for an
@@ -386,6 +430,60 @@ void KeyboardAccessTest::paletteWindowInsertsIntoTheMainWindow() {
   QCOMPARE(doc().Menus(1).Description(1, 3), std::string("\x8E(\xFF,\xFF,\xFF)"));
 }
 
+// The key that shows a palette window gives it the focus; the window manager
+// may give it the focus too (it is no tool window, which Alt+Tab skips).
+// After an insert the focus is back in the field with the placeholder
+// selected, so typing replaces it.
+void KeyboardAccessTest::paletteWindowsTakeTheFocusAndGiveItBack() {
+  Start(test::kTallScreen);
+  auto& palettes = *form_->findChild<PaletteWindows*>();
+  QVERIFY(QTest::qWaitFor([&] { return palettes.Commands() && palettes.Math(); }, 2000));
+  for (QWidget* window :
+       {static_cast<QWidget*>(palettes.Symbols()), static_cast<QWidget*>(palettes.Math()),
+        static_cast<QWidget*>(palettes.Custom()), static_cast<QWidget*>(palettes.Commands())}) {
+    QVERIFY2(window->windowType() == Qt::Window || window->windowType() == Qt::Dialog,
+             qPrintable(window->objectName()));
+    QVERIFY(
+        !(window->windowFlags() & (Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint)));
+  }
+  QVERIFY(test::Reactivate(form_.get()));
+  TypeMenu();
+  test::PressKey(Qt::Key_End);
+
+  test::PressKey(Qt::Key_A, Qt::AltModifier);  // Math
+  QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(palettes.Math()));
+  test::Click(test::Child<TextButton>(palettes.Math(), "Symbols_33"));
+  QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(form_.get()));
+  QCOMPARE(test::FocusName(), QString("Item_1"));
+  QCOMPARE(ui().Item(1)->selectedText(), QString(CharOfByte(0xFF)));
+  test::Type("k");
+  QCOMPARE(ui().Item(1)->text(), "Solve" + BytesToText("\x8E(k,\xFF,\xFF)"));
+
+  test::PressKey(Qt::Key_Y, Qt::AltModifier);  // Symbols
+  QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(palettes.Symbols()));
+}
+
+// Every control that takes the focus, in every window the program shows, has
+// a name for a screen reader.
+void KeyboardAccessTest::everyControlOfEveryWindowHasAName() {
+  Start(test::kTallScreen);
+  auto& palettes = *form_->findChild<PaletteWindows*>();
+  QVERIFY(QTest::qWaitFor([&] { return palettes.Commands() && palettes.Commands()->isVisible(); },
+                          2000));
+  form_->findChild<QAction*>("previewmenubar")->setChecked(true);
+  int windows = 0;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    ++windows;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+      if (!control->isVisibleTo(window) || control->focusPolicy() == Qt::NoFocus) continue;
+      QVERIFY2(!AccessibleName(control).isEmpty(),
+               qPrintable(window->objectName() + "/" + control->objectName()));
+    }
+  }
+  QCOMPARE(windows, 6);
+}
+
 // Click a.dat, Down to b.dat: Load and Delete act on b.dat. The keyboard
 // alone does the same.
 void KeyboardAccessTest::loadAndDeleteActOnTheHighlightedFile() {
@@ -574,9 +672,11 @@ void KeyboardAccessTest::panelTextsFitAt800x600() {
   QVERIFY(form_->frameGeometry().height() <= 600);
   test::Click(ui().SymbolsCmd);
   form_->findChild<QAction*>("aboutmenu")->trigger();
+  // The desktop's fonts set a text a few hundredths wider than this test's:
+  // it must fit in nine tenths of the width.
   for (QPlainTextEdit* box : {ui().Text2, ui().Text3, ui().Text4}) {
     QTextDocument* text = box->document();
-    text->setTextWidth(box->viewport()->width());
+    text->setTextWidth(box->viewport()->width() * 9 / 10);
     QVERIFY2(text->size().height() <= box->viewport()->height(),
              qPrintable(QString("%1: %2 > %3")
                             .arg(box->objectName())

@@ -5,7 +5,9 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -55,6 +57,7 @@ class MainFormEditingTest : public test::WindowTest {
   void entryRefusedWithoutMenuName();
   void descriptionRefusedWithoutEntry();
   void hintsAndRedEntryFollowTheFocus();
+  void hintFollowsALoadedMenu();
   void leavingAFieldRebuilds();
   void descriptionsFollowTheCurrentEntry();
   void nextStoresTypedDescription_data();
@@ -71,6 +74,7 @@ class MainFormEditingTest : public test::WindowTest {
   void quoteIsNamedWhereItIsTyped();
   void copyNamesTheTextsThatHoldAQuote();
   void statusLineConfirmsCopies();
+  void resultsStayInTheStatusLine();
   void programBoxRefusesCharactersWithoutByte();
   void resetClearsTheBar_data();
   void resetClearsTheBar();
@@ -166,15 +170,33 @@ void MainFormEditingTest::hintsAndRedEntryFollowTheFocus() {
   for (int k = 1; k <= 10; ++k)
     QCOMPARE(ui().Item(k)->palette().color(QPalette::Text) == kRedText, k == 4);
 
+  // A title being typed points on to its descriptions; the menu name, once
+  // given, on to the titles.
   test::Type("Expand");
+  QCOMPARE(ui().comments->text(), QString("Enter Description"));
   test::Click(ui().Description(3));
   QCOMPARE(test::FocusName(), QString("Description_3"));
   QCOMPARE(ui().comments->text(), QString("Enter Description"));
   test::Click(ui().Title);
-  QCOMPARE(ui().comments->text(), QString("Enter Menu Name"));
+  QCOMPARE(ui().comments->text(), QString("Enter Title Name"));
   // Entry 4 stays current and red while the menu name is edited.
   QCOMPARE(ui().Text5->text(), QString("4"));
   QCOMPARE(ui().Item(4)->palette().color(QPalette::Text), kRedText);
+}
+
+// Once a Load filled the menu, the hint no longer asks for its name.
+void MainFormEditingTest::hintFollowsALoadedMenu() {
+  Write("alg.dat", test::MenuLines("Alg", "Solve"));
+  test::Click(ui().Command1);
+  const QList<QListWidgetItem*> found = ui().FileListing->findItems("alg.dat", Qt::MatchExactly);
+  QCOMPARE(found.size(), 1);
+  QTest::mouseClick(ui().FileListing->viewport(), Qt::LeftButton, {},
+                    ui().FileListing->visualItemRect(found.first()).center());
+  test::Click(ui().CommandLoad);
+  QCOMPARE(ui().Title->text(), QString("Alg"));
+  QVERIFY2(ui().comments->text() != "Enter Menu Name", qPrintable(ui().comments->text()));
+  test::Click(ui().Title);
+  QCOMPARE(ui().comments->text(), QString("Enter Title Name"));
 }
 
 void MainFormEditingTest::leavingAFieldRebuilds() {
@@ -430,10 +452,10 @@ void MainFormEditingTest::quoteIsNamedWhereItIsTyped_data() {
   QTest::addColumn<QString>("plainHint");
   QTest::newRow("menu name") << "Title"
                              << "No \" in menu name"
-                             << "Enter Menu Name";
+                             << "Enter Title Name";
   QTest::newRow("entry 10") << "Item_10"
                             << "No \" in entry 10"
-                            << "Enter Title Name";
+                            << "Enter Description";
   QTest::newRow("description 8") << "Description_8"
                                  << "No \" in description 8"
                                  << "Enter Description";
@@ -475,6 +497,28 @@ void MainFormEditingTest::copyNamesTheTextsThatHoldAQuote() {
   QVERIFY2(message.find("menu 1 (Say \"hi\")\n") != std::string::npos, message.c_str());
   QVERIFY2(message.find("entry 2 (x\"y)") != std::string::npos, message.c_str());
   QVERIFY2(message.find("entry 1") == std::string::npos, message.c_str());
+}
+
+// A result stays in the status line until the next one, also after the
+// menu's entries were gone through.
+void MainFormEditingTest::resultsStayInTheStatusLine() {
+  QStatusBar* status = form_->statusBar();
+  TypeMenu("Alg", {"Solve"});
+  test::Click(ui().CopyClipboardCmd);
+  const QString result = status->currentMessage();
+  QVERIFY(result.startsWith("Program copied"));
+  QTest::qWait(4500);
+  QCOMPARE(status->currentMessage(), result);
+
+  auto* menu = form_->findChild<QMenu*>("FileMenubar");
+  QMenuBar* bar = form_->menuBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+  QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+  QTest::keyClick(menu, Qt::Key_Down);
+  QTest::keyClick(menu, Qt::Key_Down);
+  QTest::keyClick(menu, Qt::Key_Escape);
+  QVERIFY(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000));
+  QCOMPARE(status->currentMessage(), result);
 }
 
 void MainFormEditingTest::statusLineConfirmsCopies() {
@@ -726,7 +770,7 @@ void MainFormEditingTest::clickIntoInactiveWindowEntersTheField() {
   QCOMPARE(test::FocusName(), QString("Item_1"));
   QCOMPARE(doc().CurrentItem, 1);
   QCOMPARE(ui().Text5->text(), QString("1"));
-  QCOMPARE(ui().comments->text(), QString("Enter Title Name"));
+  QCOMPARE(ui().comments->text(), QString("Enter Description"));
   QCOMPARE(ui().Item(1)->palette().color(QPalette::Text), kRedText);
 
   QVERIFY(test::ShowActive(&other));

@@ -124,9 +124,8 @@ void MainFormLayoutTest::textsAndTooltips_data() {
                          << "1st description is for equation"
                          << "";
   QTest::newRow("Text2") << "Text2"
-                         << "Click a symbol or command, or press Enter on it: it goes in at the "
-                            "cursor of the field you were typing in, and onto the clipboard for "
-                            "Ctrl+V."
+                         << "Click a symbol or command, or press Enter on it: it goes in where "
+                            "you were typing, and onto the clipboard for Ctrl+V."
                          << "";
   QTest::newRow("FrameCustom") << "FrameCustom"
                                << "Create Your Own Commands to Insert"
@@ -286,25 +285,30 @@ void MainFormLayoutTest::menuBarEntries() {
 }
 
 // With a menu name and all ten entries filled, Tab walks the visible controls
-// in reading order (left column, right column, bottom strip) and comes back
+// in reading order (left column with each filled entry followed by its
+// descriptions, right column, bottom strip) and comes back
 // to the menu name; texts that only inform are passed by.
 void MainFormLayoutTest::tabOrderSkipsHiddenControls() {
   test::Type("A");
   for (int k = 1; k <= 10; ++k) {
-    test::PressKey(Qt::Key_Tab);
+    test::Click(ui().Item(k));
     test::Type(QString("e%1").arg(k));
   }
   test::Click(ui().Title);
   QCOMPARE(test::FocusName(), QString("Title"));
 
   QStringList walked = {"Title"};
-  for (int step = 0; step < 80; ++step) {
+  for (int step = 0; step < 200; ++step) {
     test::PressKey(Qt::Key_Tab);
     if (test::FocusName() == "Title") break;
     walked << test::FocusName();
   }
   QStringList expected = {"Title"};
-  for (int k = 1; k <= 10; ++k) expected << QString("Item_%1").arg(k);
+  // Each entry with a text is followed by its descriptions.
+  for (int k = 1; k <= 10; ++k) {
+    expected << QString("Item_%1").arg(k);
+    for (int n = 1; n <= 8; ++n) expected << QString("Description_%1").arg(n);
+  }
   expected << "SaveCmd"
            << "Command1"
            << "FileNameTxt"
@@ -315,7 +319,6 @@ void MainFormLayoutTest::tabOrderSkipsHiddenControls() {
            << "Command7"
            << "CommandsCmd"
            << "Command11";
-  for (int n = 1; n <= 8; ++n) expected << QString("Description_%1").arg(n);
   expected << "tiprogram"
            << "StatementLines"
            << "CopyClipboardCmd"

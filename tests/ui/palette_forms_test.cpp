@@ -4,9 +4,14 @@
 // the main window, reopening a closed one, clicks that fill the clipboard, and
 // the custom lists' Add and Delete.
 
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 #include <filesystem>
 #include <string>
@@ -57,6 +62,7 @@ class PaletteFormsTest : public test::WindowTest {
   void listsFlowDownThenIntoTheNextColumn();
   void symbolRowsTellWhatAClickInserts();
   void mathLabelsStandLowerInThePanel();
+  void charactersTheCalculatorLacksAreRefused();
   void placesUseWindowsLoadedHiddenForTheirSize();
   void closedWindowLoadsAfreshLoadedOneOnlyShows();
   void clicksFillTheClipboard_data();
@@ -195,12 +201,15 @@ void PaletteFormsTest::windowKinds_data() {
                             << QSize(320, 191) << false << 0;
   QTest::newRow("CustomForm") << static_cast<int>(Palette::Custom) << "Custom Commands"
                               << QSize(322, 235) << true << 2;
+  // As wide as the main window, so that below it it stays clear of the
+  // windows to its right.
   QTest::newRow("CommandsForm") << static_cast<int>(Palette::Commands) << "Commands"
-                                << QSize(616, 235) << true << 8;
+                                << QSize(614, 235) << true << 8;
 }
 
-// Fixed dialogs have a close button only and belong to the main window, which
-// keeps them out of the task bar; the math window is a sizable window of its own.
+// Fixed dialogs have a close button only and belong to the main window; they
+// are no tool windows, which Alt+Tab would pass by. The math window is a
+// sizable window of its own.
 void PaletteFormsTest::windowKinds() {
   QFETCH(int, palette);
   QFETCH(QString, caption);
@@ -220,8 +229,11 @@ void PaletteFormsTest::windowKinds() {
   QCOMPARE(bool(flags & Qt::WindowMinimizeButtonHint), !fixed);
   QCOMPARE(bool(flags & Qt::WindowMaximizeButtonHint), !fixed);
   QVERIFY(flags & Qt::WindowCloseButtonHint);
-  QCOMPARE(form->windowType(), fixed ? Qt::Tool : Qt::Window);
+  QCOMPARE(form->windowType(), fixed ? Qt::Dialog : Qt::Window);
   QCOMPARE(form->parentWidget(), fixed ? form_.get() : nullptr);
+  // A field keeps off the window's edge, where the window manager's border
+  // would hide its own.
+  for (QLineEdit* field : form->findChildren<QLineEdit*>()) QVERIFY(field->x() > 0);
   if (columns > 0) {
     auto* list = form->findChild<ColumnList*>("List1");
     QCOMPARE(list->columns(), columns);
@@ -254,8 +266,13 @@ void PaletteFormsTest::listsFlowDownThenIntoTheNextColumn() {
 
   QCOMPARE(list->viewport()->width() % list->gridSize().width(), 0);
   QCOMPARE(list->viewport()->width() / list->gridSize().width(), 12);
-  const QRect thirteenth = RowRect(list, 12 * next);
-  QVERIFY(thirteenth.left() >= list->viewport()->width());
+  // The window is tall enough for every row in its twelve columns: nothing
+  // lies beyond the right edge, to be scrolled to.
+  QVERIFY2(RowRect(list, test::RowCount(list) - 1).right() < list->viewport()->width(),
+           qPrintable(QString("%1 rows a column, list %2 high").arg(next).arg(list->height())));
+  QVERIFY(!list->horizontalScrollBar()->isVisible());
+  QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(
+      palettes().Symbols()->frameGeometry()));
 }
 
 // Each symbol row tells which character a click inserts: the main list's row
@@ -273,7 +290,9 @@ void PaletteFormsTest::symbolRowsTellWhatAClickInserts() {
            QString::fromUtf8("\u2192  Rightwards arrow\ncalculator code 22, char(22)"));
   QCOMPARE(RowTip(list, 0x80 - 33),
            QString::fromUtf8("\u03B1  Greek small letter alpha\ncalculator code 128, char(128)"));
-  QCOMPARE(RowTip(list, 0x95 - 33), QString::fromUtf8("\u2022  Bullet\nno calculator character"));
+  QVERIFY(RowTip(list, 0x95 - 33)
+              .startsWith(QString::fromUtf8(
+                  "\u2022  Bullet\nNot inserted: The calculator has no character for ")));
   QCOMPARE(RowTip(ui().List1, 0xA8 - 33),
            QString::fromUtf8("\u00A9  Copyright sign\ncalculator code 169, char(169)"));
 
@@ -285,6 +304,39 @@ void PaletteFormsTest::symbolRowsTellWhatAClickInserts() {
   test::Click(ui().SymbolsCmd);
   QCOMPARE(ui().List1->viewport()->width() % ui().List1->gridSize().width(), 0);
   QCOMPARE(ui().List1->viewport()->width() / ui().List1->gridSize().width(), 12);
+}
+
+// A character the calculator lacks stays in the Symbols list, marked, with
+// the reason in its tooltip; a click inserts and copies nothing and tells the
+// reason the check gives for that character typed into a field.
+void PaletteFormsTest::charactersTheCalculatorLacksAreRefused() {
+  std::string symbols;
+  for (int code = 33; code <= 255; ++code)
+    symbols += std::string(1, static_cast<char>(code)) + "\r\n";
+  Write("symbols.txt", symbols);
+  Start(kSmall);
+  test::Click(ui().Title);
+  test::Type("Alg");
+  test::Click(ui().SymbolsCmd);
+  const auto marked = [this](int byte) {
+    return ui().List1->model()->index(byte - 33, 0).data(Qt::ForegroundRole).isValid();
+  };
+  for (int byte : {0x7F, 0x95, 0xBA}) QVERIFY2(marked(byte), qPrintable(QString::number(byte)));
+  for (int byte : {0x21, 0xBB, 0xA9}) QVERIFY(!marked(byte));
+
+  platform_->clipboard = "before";
+  ClickRow(ui().List1, 0x95 - 33);
+  QCOMPARE(ui().Title->text(), QString("Alg"));
+  QCOMPARE(platform_->clipboard, std::string("before"));
+  const QString said = form_->statusBar()->currentMessage();
+  QVERIFY(RowTip(ui().List1, 0x95 - 33).endsWith(said));
+
+  test::Click(ui().Title);
+  test::PressKey(Qt::Key_End);
+  test::Type(QString::fromUtf8("\u2022"));
+  auto* problems = Child<QListWidget>(form_.get(), "ProblemList");
+  QCOMPARE(problems->count(), 1);
+  QCOMPARE(problems->item(0)->toolTip(), said);
 }
 
 void PaletteFormsTest::mathLabelsStandLowerInThePanel() {

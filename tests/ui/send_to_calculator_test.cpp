@@ -283,6 +283,10 @@ void SendToCalculatorTest::failuresAreShownInTheDialog() {
                   QVERIFY(d.dialog->isVisible());
                   QVERIFY(d.send->isEnabled());
                   QVERIFY(!d.progress->isVisible());
+                  // What was said of one cable goes once another is chosen.
+                  Pick(d.cable, d.cable->count() - 1);
+                  QVERIFY(!d.problem->isVisible());
+                  Pick(d.cable, 0);
                   // Fixed: the same dialog sends.
                   *statuses[step] = {};
                   test::Click(d.send);

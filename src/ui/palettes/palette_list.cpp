@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/palettes/palette_list.h"
 
+#include <QBrush>
+#include <QColor>
 #include <QEvent>
+#include <QStyle>
 #include <cstdint>
 #include <utility>
 
+#include "calculator/problems.h"
 #include "model/calculator_characters.h"
 #include "model/character_names.h"
 #include "platform/shown_text.h"
@@ -17,11 +21,20 @@ QString CharacterTip(unsigned char byte) {
   const QString name = QString::fromUtf8(CharacterName(byte));
   const std::optional<std::uint8_t> code = CalculatorCode(byte);
   const QString where = code ? QStringLiteral("calculator code %1, char(%1)").arg(*code)
-                             : QStringLiteral("no calculator character");
+                             : QStringLiteral("Not inserted: %1")
+                                   .arg(QString::fromStdString(MissingCharacterSentence(byte)));
   return QStringLiteral("%1  %2\n%3").arg(CharOfByte(byte), name, where);
 }
 
 }  // namespace
+
+std::optional<QString> Unavailable(const std::string& text) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (!CalculatorCode(byte)) return QString::fromStdString(MissingCharacterSentence(byte));
+  }
+  return std::nullopt;
+}
 
 void CopyToClipboard(Platform& platform, const std::string& text, const InsertHook& copied) {
   platform.ClearClipboard();
@@ -36,11 +49,16 @@ int PaletteRows::rowCount(const QModelIndex& parent) const {
 QVariant PaletteRows::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   if (role == Qt::DisplayRole) return BytesToText(rows_[static_cast<std::size_t>(index.row())]);
-  if (role == Qt::ToolTipRole &&
-      (kind_ == PaletteList::Symbols || kind_ == PaletteList::MainSymbols)) {
-    const std::optional<std::string> inserted = ClickText(index.row());
-    if (inserted && inserted->size() == 1)
+  const std::optional<std::string> inserted = ClickText(index.row());
+  if (!inserted) return {};
+  // A row the calculator cannot take stays in the list, greyed, and says why.
+  const std::optional<QString> unavailable = Unavailable(*inserted);
+  if (role == Qt::ForegroundRole && unavailable) return QBrush(QColor(Qt::gray), Qt::Dense4Pattern);
+  if (role == Qt::ToolTipRole) {
+    if ((kind_ == PaletteList::Symbols || kind_ == PaletteList::MainSymbols) &&
+        inserted->size() == 1)
       return CharacterTip(static_cast<unsigned char>(inserted->front()));
+    if (unavailable) return QStringLiteral("Not inserted: %1").arg(*unavailable);
   }
   return {};
 }
@@ -68,7 +86,11 @@ void ColumnList::ShowPalette(PaletteList kind, Platform& platform, InsertHook co
   rows_ = new PaletteRows(kind, this);
   setModel(rows_);
   auto copy = [this, &platform, copied = std::move(copied)](const QModelIndex& index) {
-    if (std::optional<std::string> text = rows_->ClickText(index.row()))
+    const std::optional<std::string> text = rows_->ClickText(index.row());
+    if (!text) return;
+    if (const std::optional<QString> unavailable = Unavailable(*text))
+      emit refused(*unavailable);
+    else
       CopyToClipboard(platform, *text, copied);
   };
   connect(this, &QListView::clicked, this, copy);
@@ -92,7 +114,22 @@ void ColumnList::FitColumns() {
   const int width = qMax(1, full / columns_);
   const int spare = qMax(0, full - width * columns_);
   if (viewportMargins().right() != spare) setViewportMargins(0, 0, spare, 0);
-  setGridSize(QSize(width, fontMetrics().height() + 2));
+  setGridSize(QSize(width, RowHeight()));
+}
+
+int ColumnList::RowHeight() const { return fontMetrics().height() + 2; }
+
+int ColumnList::HeightForAllRows() const {
+  ensurePolished();  // the style's frame
+  const int rows = rows_ ? rows_->rowCount() : 0;
+  const int perColumn = (rows + columns_ - 1) / columns_;
+  // The view lays its columns out leaving room for a scroll bar it may need,
+  // and starts a new column when a row would reach the bottom edge.
+  const int scrollBar = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                            ? 0
+                            : style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  return perColumn * RowHeight() + 2 * frameWidth() + viewportMargins().top() +
+         viewportMargins().bottom() + scrollBar + 1;
 }
 
 }  // namespace corvella

@@ -25,6 +25,10 @@ inline constexpr const char* kTipInsert =
 // inserts it into the field last typed in.
 using InsertHook = std::function<void(const std::string& bytes)>;
 
+// Why the calculator cannot take the text, in the words of the program's
+// check; nothing when it can. A palette refuses such a row.
+std::optional<QString> Unavailable(const std::string& text);
+
 // Empties the clipboard, puts the text on it and tells the one who listens.
 void CopyToClipboard(Platform& platform, const std::string& text, const InsertHook& copied);
 
@@ -57,10 +61,17 @@ class ColumnList : public QListView {
  public:
   explicit ColumnList(int columns, QWidget* parent = nullptr);
   int columns() const { return columns_; }
+  // The height that shows every row in the columns, so no row lies beyond
+  // the right edge.
+  int HeightForAllRows() const;
 
   // Shows the rows of the palette list and copies a row's text on a click.
   void ShowPalette(PaletteList kind, Platform& platform, InsertHook copied);
   PaletteRows& Rows() const { return *rows_; }
+
+ signals:
+  // A row the calculator cannot take was chosen: nothing was inserted or copied.
+  void refused(const QString& why);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -68,6 +79,7 @@ class ColumnList : public QListView {
 
  private:
   void FitColumns();
+  int RowHeight() const;
   int columns_;
   PaletteRows* rows_ = nullptr;
 };

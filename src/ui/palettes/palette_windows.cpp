@@ -14,6 +14,7 @@
 #include "storage/palette_lists.h"
 #include "ui/colours.h"
 #include "ui/control_table.h"
+#include "ui/window_places.h"
 
 namespace corvella {
 
@@ -22,10 +23,11 @@ namespace {
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
 constexpr std::uint32_t kCustomBlue = 0x00FFC0C0;
 
-// The fixed windows have a caption with a close button only and stay out of
-// the task bar; they belong to the main window.
+// The fixed windows have a caption with a close button only and belong to the
+// main window. They are dialogs, not tool windows, so that the window manager
+// gives them the focus and Alt+Tab reaches them.
 constexpr Qt::WindowFlags kFixedDialog =
-    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 constexpr Qt::WindowFlags kSizableWindow =
     Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
 
@@ -83,10 +85,19 @@ ListForm::ListForm(Palette palette, Platform& platform, const std::filesystem::p
   SetUpWindow(this, platform, window.name, window.caption, window.clientTwips, true);
   ControlTable table(platform, this);
   auto* list = table.Add<ColumnList>(ListRow(window.list), window.columns);
+  list->setAccessibleName(window.caption);
   list->ShowPalette(window.kind, platform, copied);
   std::vector<std::string> rows;
   window.load(folder, rows);
   list->Rows().SetRows(std::move(rows));
+}
+
+void ListForm::GrowToShowAllRows(int room) {
+  auto* list = findChild<ColumnList*>();
+  const int grown = std::min(list->HeightForAllRows() + height() - list->height(), room) - height();
+  if (grown <= 0) return;
+  list->setFixedHeight(list->height() + grown);
+  setFixedHeight(height() + grown);
 }
 
 MathForm::MathForm(Platform& platform, const InsertHook& copied)
@@ -107,12 +118,16 @@ CustomForm::CustomForm(Platform& platform, const std::filesystem::path& folder,
   SetUpWindow(this, platform, "CustomForm", "Custom Commands", {4830, 3525}, true);
   SetBackColour(this, kCustomBlue);
   ControlTable table(platform, this);
+  // The field stands a little in from the window's edge, where the window
+  // manager's border would hide its own.
   // clang-format off
   auto* list = table.Add<ColumnList>(ListRow({0, 0, 4815, 3090}), 2);
-  auto* addText = table.Add<QLineEdit>({.name = "CustomAddTxt", .place = {0, 3185, 3135, 270}, .font = Font::Calc});
+  auto* addText = table.Add<QLineEdit>({.name = "CustomAddTxt", .place = {60, 3185, 3075, 270}, .font = Font::Calc});
   auto* add = table.Add<QPushButton>({.name = "AddCustomCmd", .place = {3230, 3185, 735, 255}, .text = "Add"});
   auto* remove = table.Add<QPushButton>({.name = "DeleteCustomFromList", .place = {4040, 3185, 735, 255}, .text = "Delete"});
   // clang-format on
+  list->setAccessibleName(QStringLiteral("Custom commands"));
+  addText->setAccessibleName(QStringLiteral("New custom command"));
   (new CustomPane(list, addText, add, remove, platform, folder, copied))->Load();
 }
 
@@ -137,6 +152,7 @@ void PaletteWindows::Show(Palette palette, bool activate) {
   form->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
   form->show();
   form->raise();
+  if (activate) form->activateWindow();
 }
 
 QWidget* PaletteWindows::Loaded(Palette palette) {
@@ -200,12 +216,7 @@ bool PaletteWindows::eventFilter(QObject* watched, QEvent* event) {
 // A window not yet framed by the window manager reports no frame; it gets the
 // frame the main window has, which the same window manager drew.
 QSize PaletteWindows::OuterSize(QWidget* window) const {
-  const QRect outer = window->frameGeometry();
-  const QRect inner = window->geometry();
-  if (window == main_ || outer.size() != inner.size()) return outer.size();
-  const QRect mainOuter = main_->frameGeometry();
-  const QRect mainInner = main_->geometry();
-  return inner.size() + (mainOuter.size() - mainInner.size());
+  return corvella::OuterSize(window, main_);
 }
 
 template <typename Form>
@@ -213,7 +224,16 @@ Form* PaletteWindows::Adopt(QPointer<Form>& slot, Form* form, QPoint place) {
   connect(form, &PaletteForm::unloaded, this, [&slot, form] {
     if (slot == form) slot = nullptr;
   });
-  form->move(place);
+  for (ColumnList* list : form->template findChildren<ColumnList*>())
+    connect(list, &ColumnList::refused, this, &PaletteWindows::refused);
+  // Where it was left, or beside the main window, whole on the screen and
+  // clear of the main window and the other palettes.
+  std::vector<QRect> taken;
+  for (QWidget* other : std::initializer_list<QWidget*>{symbols_, math_, custom_, commands_})
+    if (other && other != form)
+      taken.emplace_back(other->frameGeometry().topLeft(), OuterSize(other));
+  PlaceBesideOwner(form, main_, QStringLiteral("windows/%1").arg(form->objectName()), place,
+                   std::move(taken));
   // The native window now, so the frame of a window loaded hidden is known
   // when the next window is placed below it.
   form->winId();
@@ -221,9 +241,16 @@ Form* PaletteWindows::Adopt(QPointer<Form>& slot, Form* form, QPoint place) {
   return form;
 }
 
+// The lists grow as far as the screen leaves room beside the main window: the
+// symbols above the math and custom windows, the commands below the main window.
+int PaletteWindows::FrameHeight() const { return OuterSize(main_).height() - main_->height(); }
+
 ListForm* PaletteWindows::LoadSymbols() {
   const QPoint place(OuterSize(main_).width(), 0);
-  return Adopt(symbols_, new ListForm(Palette::Symbols, platform_, folder_, copied_, main_), place);
+  auto* symbols = new ListForm(Palette::Symbols, platform_, folder_, copied_, main_);
+  symbols->GrowToShowAllRows(ScreenAreaFor(main_->frameGeometry()).height() - 3 * FrameHeight() -
+                             Px(2865) - Px(3525));
+  return Adopt(symbols_, symbols, place);
 }
 
 MathForm* PaletteWindows::LoadMath() {
@@ -244,8 +271,17 @@ CustomForm* PaletteWindows::LoadCustom() {
 
 ListForm* PaletteWindows::LoadCommands() {
   const QPoint place(0, OuterSize(main_).height());
-  return Adopt(commands_, new ListForm(Palette::Commands, platform_, folder_, copied_, main_),
-               place);
+  auto* commands = new ListForm(Palette::Commands, platform_, folder_, copied_, main_);
+  // No wider than the main window, so that below it it stays clear of the
+  // windows on its right.
+  if (commands->width() > main_->width()) {
+    commands->findChild<ColumnList*>()->setFixedWidth(main_->width());
+    commands->setFixedWidth(main_->width());
+  }
+  const QRect main = main_->frameGeometry();
+  commands->GrowToShowAllRows(ScreenAreaFor(main).bottom() - main.top() -
+                              OuterSize(main_).height() - FrameHeight());
+  return Adopt(commands_, commands, place);
 }
 
 }  // namespace corvella

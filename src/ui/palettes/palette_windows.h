@@ -45,6 +45,9 @@ class ListForm : public PaletteForm {
  public:
   ListForm(Palette palette, Platform& platform, const std::filesystem::path& folder,
            const InsertHook& copied, QWidget* owner);
+  // Grows the window, up to `room` pixels high, until the list shows every
+  // row in its columns and needs no scrolling sideways.
+  void GrowToShowAllRows(int room);
 };
 
 class MathForm : public PaletteForm {
@@ -85,6 +88,10 @@ class PaletteWindows : public QObject {
   CustomForm* Custom() const { return custom_; }
   ListForm* Commands() const { return commands_; }
 
+ signals:
+  // A list of a window refused a row (ColumnList::refused).
+  void refused(const QString& why);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -101,6 +108,8 @@ class PaletteWindows : public QObject {
   template <typename Form>
   Form* Adopt(QPointer<Form>& slot, Form* form, QPoint place);
   QSize OuterSize(QWidget* window) const;
+  // The height the window manager's frame adds to a window.
+  int FrameHeight() const;
 
   QWidget* main_;
   Platform& platform_;

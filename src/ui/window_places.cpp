@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/window_places.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <utility>
+
+namespace corvella {
+
+namespace {
+
+constexpr const char* kMainWindowKey = "windows/MainForm";
+constexpr const char* kKeeperName = "RememberedFrame";
+
+class FrameKeeper : public QObject {
+ public:
+  FrameKeeper(QWidget* window, QString key)
+      : QObject(window), window_(window), key_(std::move(key)) {
+    setObjectName(kKeeperName);
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && window_->isVisible())
+      QSettings().setValue(key_, window_->frameGeometry());
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* window_;
+  QString key_;
+};
+
+// Once the window manager has framed the window, its frame is brought whole
+// onto the screen, title bar first.
+class OnScreenKeeper : public QObject {
+ public:
+  explicit OnScreenKeeper(QWidget* window) : QObject(window), window_(window) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && !checked_) {
+      checked_ = true;
+      QTimer::singleShot(kFramedMillis, this, [this] {
+        const QRect frame = window_->frameGeometry();
+        const QRect inside = MovedInside(frame, ScreenAreaFor(frame));
+        if (inside.topLeft() != frame.topLeft()) window_->move(inside.topLeft());
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  // Time enough for the window manager to put its frame around the window.
+  static constexpr int kFramedMillis = 300;
+  QWidget* window_;
+  bool checked_ = false;
+};
+
+// Whether two frames overlap by more than a window manager's border: the
+// frame of a window not yet shown is estimated from another's, and may be a
+// few pixels off.
+bool Overlap(const QRect& a, const QRect& b) {
+  constexpr int kSlack = 8;
+  const QRect shared = a.intersected(b);
+  return shared.width() > kSlack && shared.height() > kSlack;
+}
+
+qint64 AreaOf(const QRect& rect) {
+  return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height();
+}
+
+}  // namespace
+
+QRect ScreenAreaFor(const QRect& frame) {
+  const QScreen* best = nullptr;
+  qint64 most = 0;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const qint64 shared = AreaOf(screen->geometry().intersected(frame));
+    if (shared > most) {
+      best = screen;
+      most = shared;
+    }
+  }
+  if (!best) best = QGuiApplication::screenAt(frame.center());
+  if (!best) best = QGuiApplication::primaryScreen();
+  return best ? best->availableGeometry() : QRect();
+}
+
+QRect MovedInside(QRect frame, const QRect& area) {
+  if (area.isEmpty()) return frame;
+  frame.setWidth(std::min(frame.width(), area.width()));
+  frame.setHeight(std::min(frame.height(), area.height()));
+  frame.moveLeft(std::clamp(frame.left(), area.left(), area.right() - frame.width() + 1));
+  frame.moveTop(std::clamp(frame.top(), area.top(), area.bottom() - frame.height() + 1));
+  return frame;
+}
+
+QPoint PlaceBeside(QSize outer, QPoint preferred, const QRect& main,
+                   const std::vector<QRect>& taken, const QRect& area) {
+  std::vector<QPoint> corners{preferred};
+  auto around = [&](const QRect& other) {
+    corners.push_back({other.right() + 1, other.top()});
+    corners.push_back({other.left(), other.bottom() + 1});
+    corners.push_back({other.left() - outer.width(), other.top()});
+    corners.push_back({other.left(), other.top() - outer.height()});
+  };
+  around(main);
+  for (const QRect& other : taken) around(other);
+  auto free = [&](const QRect& frame) {
+    if (!area.contains(frame) || Overlap(frame, main)) return false;
+    return std::none_of(taken.begin(), taken.end(),
+                        [&](const QRect& other) { return Overlap(frame, other); });
+  };
+  for (QPoint corner : corners)
+    if (free(QRect(corner, outer))) return corner;
+  // The same corners slid along the screen's edges; failing that, off the
+  // main window though over another; failing that, over as little of it as
+  // the screen allows.
+  std::vector<QRect> slid;
+  for (QPoint corner : corners) slid.push_back(MovedInside(QRect(corner, outer), area));
+  for (const QRect& frame : slid)
+    if (free(frame)) return frame.topLeft();
+  for (const QRect& frame : slid)
+    if (!Overlap(frame, main)) return frame.topLeft();
+  return std::min_element(slid.begin(), slid.end(),
+                          [&](const QRect& a, const QRect& b) {
+                            return AreaOf(a.intersected(main)) < AreaOf(b.intersected(main));
+                          })
+      ->topLeft();
+}
+
+std::optional<QPoint> RememberedCorner(const QString& key, QSize outer,
+                                       const std::optional<QRect>& main) {
+  const QRect stored = QSettings().value(key).toRect();
+  if (!stored.isValid()) return std::nullopt;
+  const QRect frame(stored.topLeft(), outer);
+  if (main && Overlap(frame, *main)) return std::nullopt;
+  for (const QScreen* screen : QGuiApplication::screens())
+    if (screen->availableGeometry().contains(frame)) return frame.topLeft();
+  return std::nullopt;
+}
+
+void RememberFrame(QWidget* window, const QString& key) { new FrameKeeper(window, key); }
+
+QSize OuterSize(const QWidget* window, const QWidget* framed) {
+  const QRect outer = window->frameGeometry();
+  const QRect inner = window->geometry();
+  if (outer.size() != inner.size() || !framed) return outer.size();
+  return inner.size() + (framed->frameGeometry().size() - framed->geometry().size());
+}
+
+void PlaceBesideOwner(QWidget* window, const QWidget* owner, const QString& key, QPoint preferred,
+                      std::vector<QRect> taken) {
+  for (const QWidget* other : QApplication::topLevelWidgets()) {
+    const Qt::WindowType type = other->windowType();
+    if (other != window && other != owner && other->isVisible() &&
+        (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool))
+      taken.push_back(other->frameGeometry());
+  }
+  const QRect main = owner->frameGeometry();
+  const QSize outer = OuterSize(window, owner);
+  const std::optional<QPoint> remembered = RememberedCorner(key, outer, main);
+  if (remembered && std::none_of(taken.begin(), taken.end(), [&](const QRect& other) {
+        return Overlap(other, QRect(*remembered, outer));
+      }))
+    window->move(*remembered);
+  else
+    window->move(PlaceBeside(outer, preferred, main, taken, ScreenAreaFor(main)));
+  if (!window->findChild<QObject*>(kKeeperName, Qt::FindDirectChildrenOnly))
+    RememberFrame(window, key);
+}
+
+void PlaceMainWindow(QWidget* window) {
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  const std::optional<QPoint> remembered =
+      RememberedCorner(kMainWindowKey, window->frameGeometry().size(), std::nullopt);
+  window->move(remembered ? *remembered
+                          : (primary ? primary->availableGeometry().topLeft() : QPoint()));
+  RememberFrame(window, kMainWindowKey);
+  new OnScreenKeeper(window);
+}
+
+}  // namespace corvella

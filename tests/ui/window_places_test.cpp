@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the windows open, on the screen this test runs with (ctest runs it on
+// 800 x 600 and on 1280 x 1024): whole on the screen, beside the main window
+// rather than over it, and what the settings remember only while it still
+// fits the screens there are now.
+
+#include <QAction>
+#include <QApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QTest>
+
+#include "support/gui_driver.h"
+#include "support/window_test.h"
+#include "ui/main_form.h"
+#include "ui/palettes/palette_windows.h"
+
+namespace corvella {
+
+namespace {
+
+QRect ScreenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// The palette windows open at start-up when the screen is tall enough.
+int ScreenTwips() { return QGuiApplication::primaryScreen()->geometry().height() * 15; }
+
+std::vector<QWidget*> OpenWindows() {
+  std::vector<QWidget*> open;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && window->windowType() != Qt::Popup &&
+        window->windowType() != Qt::ToolTip)
+      open.push_back(window);
+  return open;
+}
+
+}  // namespace
+
+class WindowPlacesTest : public test::WindowTest {
+  Q_OBJECT
+
+ public:
+  WindowPlacesTest() : WindowTest(false) {}
+
+ private slots:
+  void windowsOpenWholeAndBesideTheMainWindow();
+  void rememberedPlacesAreCheckedAgainstTheScreens_data();
+  void rememberedPlacesAreCheckedAgainstTheScreens();
+
+ private:
+  // Starts the window, with the palettes on a tall screen and the
+  // Calculator Screen open when asked, and waits until all are shown.
+  void StartAll(bool preview);
+  QWidget* Preview() const { return form_->findChild<QWidget*>("ScreenPreview"); }
+};
+
+void WindowPlacesTest::StartAll(bool preview) {
+  QSettings().setValue("preview/shown", preview);
+  Start(ScreenTwips());
+  auto& palettes = *form_->findChild<PaletteWindows*>();
+  if (IsTallScreen(*platform_))
+    QVERIFY(QTest::qWaitFor([&] { return palettes.Commands() && palettes.Commands()->isVisible(); },
+                            2000));
+  if (preview) QVERIFY(QTest::qWaitFor([this] { return Preview()->isVisible(); }, 2000));
+}
+
+// Every window lies whole on the screen. None covers the main window, and on
+// a screen with room for them all none covers another.
+void WindowPlacesTest::windowsOpenWholeAndBesideTheMainWindow() {
+  StartAll(false);
+  QCOMPARE(form_->frameGeometry().topLeft(), ScreenArea().topLeft());
+  const std::vector<QWidget*> open = OpenWindows();
+  QCOMPARE(open.size(), std::size_t(IsTallScreen(*platform_) ? 5 : 1));
+  for (QWidget* window : open) {
+    const QRect frame = window->frameGeometry();
+    QVERIFY2(ScreenArea().contains(frame), qPrintable(window->objectName()));
+    for (QWidget* other : open)
+      QVERIFY2(other == window || !frame.intersects(other->frameGeometry()),
+               qPrintable(window->objectName() + " over " + other->objectName()));
+  }
+
+  // The Calculator Screen opens beside the main window where there is room.
+  form_->findChild<QAction*>("previewmenubar")->setChecked(true);
+  const QRect preview = Preview()->frameGeometry();
+  QVERIFY(ScreenArea().contains(preview));
+  const QRect main = form_->frameGeometry();
+  if (ScreenArea().width() - main.width() >= preview.width()) QVERIFY(!preview.intersects(main));
+}
+
+void WindowPlacesTest::rememberedPlacesAreCheckedAgainstTheScreens_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QRect>("remembered");
+  QTest::addColumn<bool>("taken");
+  const QRect area = ScreenArea();
+  QTest::newRow("main window off the screen")
+      << "windows/MainForm" << QRect(area.right() + 50, 10, 600, 500) << false;
+  QTest::newRow("main window above the screen")
+      << "windows/MainForm" << QRect(0, area.top() - 30, 600, 500) << false;
+  QTest::newRow("main window on the screen")
+      << "windows/MainForm" << QRect(area.left() + 20, area.top() + 10, 600, 500) << true;
+  QTest::newRow("screen over the main window")
+      << "windows/ScreenPreview" << QRect(area.topLeft(), QSize(300, 200)) << false;
+  QTest::newRow("screen off the screen")
+      << "windows/ScreenPreview" << QRect(area.right() - 10, area.bottom() - 10, 300, 200) << false;
+}
+
+// A remembered place is taken while the window still lies whole on a screen
+// there is now and, beside the main window, does not cover it; else the
+// window opens as if nothing were remembered.
+void WindowPlacesTest::rememberedPlacesAreCheckedAgainstTheScreens() {
+  QFETCH(QString, key);
+  QFETCH(QRect, remembered);
+  QFETCH(bool, taken);
+  QSettings().setValue(key, remembered);
+  StartAll(true);
+  QWidget* window = key == "windows/MainForm" ? static_cast<QWidget*>(form_.get()) : Preview();
+  const QRect frame = window->frameGeometry();
+  QCOMPARE(frame.topLeft() == remembered.topLeft(), taken);
+  QVERIFY(ScreenArea().contains(frame));
+  if (window == Preview() && ScreenArea().width() - form_->frameGeometry().width() >= frame.width())
+    QVERIFY(!frame.intersects(form_->frameGeometry()));
+  // Where the user leaves it is remembered.
+  window->move(frame.topLeft() + QPoint(1, 1));
+  QTRY_COMPARE(QSettings().value(key).toRect().topLeft(), frame.topLeft() + QPoint(1, 1));
+}
+
+}  // namespace corvella
+
+QTEST_MAIN(corvella::WindowPlacesTest)
+#include "window_places_test.moc"
