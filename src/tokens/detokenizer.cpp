@@ -333,6 +333,8 @@ class Reader {
         } else {
           shown = "{" + Joined(items) + "}";
         }
+        // A list keeps its elements' texts for a matrix above it; deeper ones are done with.
+        for (Expr& item : items) item.items.reset();
         return {shown, kAtom, false, std::move(items)};
       }
       case Kind::Subscript: {
