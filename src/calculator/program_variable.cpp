@@ -95,8 +95,10 @@ FoundVariable FindProgramVariable(std::string_view file) {
   for (std::size_t i = offset + 4; i < offset + 6 + length; ++i) sum += Byte(file, i);
   const std::size_t checksumAt = offset + 6 + length;
   if ((sum & 0xFFFF) != Little16(file, checksumAt)) {
-    return fail("This calculator file is damaged: its checksum at offset " +
-                Hex(static_cast<unsigned>(checksumAt), 4) + " does not match its contents.");
+    return fail(
+        "This calculator file is damaged: its checksum does not match its contents (the checksum "
+        "at offset " +
+        Hex(static_cast<unsigned>(checksumAt), 4) + ").");
   }
   VariableInFile variable;
   variable.type = static_cast<std::uint8_t>(type);

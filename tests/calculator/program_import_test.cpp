@@ -282,8 +282,8 @@ TEST(ProgramImport, RefusesWhatItCannotRead) {
                 ImportProgramFile(CalculatorFile({{0x0C, "\x00\x03\x00x\x00"}})),
                 "This calculator file holds a string, not a program."},
            Case{"damaged", ImportProgramFile(damaged),
-                "This calculator file is damaged: its checksum at offset 0x008A does not match its "
-                "contents."},
+                "This calculator file is damaged: its checksum does not match its contents (the "
+                "checksum at offset 0x008A)."},
            Case{"cut short", ImportProgramFile(damaged.substr(0, 0x50)),
                 "This calculator file is cut short or damaged."},
            Case{"another calculator", ImportProgramFile("**TI83F*\x1A\x0A" + std::string(60, '\0')),

@@ -79,9 +79,10 @@ TEST(CorvellaBuildText, RefusalsNameWhatAndWhere) {
   };
   for (const Case& c : {
            Case{"--text " + Quoted(folder.path() / "damaged.89p"), 1,
-                "This calculator file is damaged: its checksum at offset 0x116D does not match "
-                "its contents."},
-           Case{"--text " + Quoted(folder.path() / "tag.89p"), 1, "unknown tag 0xF5 (at offset 0x005A)"},
+                "This calculator file is damaged: its checksum does not match its contents (the "
+                "checksum at offset 0x116D)."},
+           Case{"--text " + Quoted(folder.path() / "tag.89p"), 1,
+                "unknown tag 0xF5 (at offset 0x005A)"},
            Case{"--text " + Quoted(folder.path() / "notes.txt"), 1,
                 "is not a calculator program or function file"},
            Case{"--text " + Quoted(folder.path() / "none.89p"), 1, "Could not read"},

@@ -65,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"float_large_in_e_notation", "40 0F 12 00 00 00 00 00 00 23",
              "1.2\x95"
              "15"},
+        Case{"float_one_digit_in_e_notation", "40 0F 10 00 00 00 00 00 00 23",
+             "1.\x95"
+             "15"},
         Case{"float_negative", "C0 00 25 00 00 00 00 00 00 23",
              "\xAD"
              "2.5"},
