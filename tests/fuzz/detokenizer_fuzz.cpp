@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The same bytes as the statements of a tokenized program, so that most
   // inputs reach the body.
-  const std::string content =
-      "\xE9" + std::string(bytes.substr(0, 0xFFF0)) + std::string("\x19\xE4\xE5\x00\x00\x00\xDC", 7);
+  const std::string content = "\xE9" + std::string(bytes.substr(0, 0xFFF0)) +
+                              std::string("\x19\xE4\xE5\x00\x00\x00\xDC", 7);
   const std::string wrapped =
       std::string{static_cast<char>(content.size() >> 8), static_cast<char>(content.size())} +
       content;
