@@ -10,6 +10,7 @@
 
 #include "../storage/temp_folder.h"
 #include "../tokens/archive_text.h"
+#include "../tokens/token_bytes.h"
 #include "model/calculator_characters.h"
 #include "model/program_builder.h"
 #include "tool_run.h"
@@ -45,6 +46,32 @@ TEST(CorvellaBuildText, ReproducesARealProgramsEditorText) {
   EXPECT_NE(utf8.out.find("\n−3→x:3→y:0→rec:1→opt1:1→opt2\n"), std::string::npos);
   EXPECT_NE(utf8.out.find("\"slmsg:←→↑↓ + [ENTER] pour choisir une case\""), std::string::npos);
   EXPECT_NE(utf8.out.find("\nText \"© 2006 The SGS Corporation\"\n"), std::string::npos);
+}
+
+// A file of one variable of the type (0x12 program, 0x13 function) in folder main.
+std::string CalculatorFile(const std::string& variable, char type) {
+  std::string file = std::string("**TI89**\x01\x00main", 14) + std::string(4 + 40, '\0') +
+                     std::string("\x01\x00\x52\x00\x00\x00", 6) + "f" + std::string(7, '\0') +
+                     type + std::string(3, '\0');
+  const std::size_t size = 0x56 + variable.size() + 2;
+  for (int shift = 0; shift < 32; shift += 8) file += static_cast<char>((size >> shift) & 0xFF);
+  file += std::string("\xA5\x5A\x00\x00\x00\x00", 6) + variable;
+  unsigned sum = 0;
+  for (char c : variable) sum += static_cast<unsigned char>(c);
+  return file + static_cast<char>(sum & 0xFF) + static_cast<char>((sum >> 8) & 0xFF);
+}
+
+TEST(CorvellaBuildText, ShowsATokenizedFunction) {
+  using corvella::testing_tokens::Hex;
+  TempFolder folder;
+  // f(x): Return x^2
+  Write(folder.path() / "f.89f",
+        CalculatorFile(corvella::testing_tokens::Tokenized(
+                           Hex("0F E4 00 E8 E5 02 01 1F 08 93 52 E4 00 E8"), Hex("08"), 0x17),
+                       '\x13'));
+  const ToolRun run = RunBuildTool("--text " + Quoted(folder.path() / "f.89f"));
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, "(x)\nFunc\nReturn x^2\nEndFunc\n");
 }
 
 TEST(CorvellaBuildText, ProgramTextInUtf8) {
