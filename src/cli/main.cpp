@@ -11,12 +11,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculator/calculator_names.h"
 #include "calculator/problems.h"
 #include "calculator/program_file.h"
 #include "calculator/program_import.h"
+#include "cli/bar_input.h"
 #include "cli/preview_png.h"
 #include "cli/program_text.h"
 #include "link/calculator_link.h"
@@ -32,17 +34,22 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: corvella-build [--form matrix|std|eqw] [--export FILE.89p|FILE.9xp|FILE.v2p]\n"
-    "                      [--name NAME] [--folder FOLDER] FILE.dat\n"
-    "       corvella-build [--form matrix|std|eqw] --send\n"
-    "                      [--cable silverlink|directlink|blacklink|graylink|tiemu]\n"
-    "                      [--port N] [--model ti89|ti92p|v200] [--replace]\n"
-    "                      [--name NAME] [--folder FOLDER] FILE.dat\n"
-    "       corvella-build --check [--form matrix|std|eqw] [--model ti89|ti92p|v200] FILE.dat\n"
-    "       corvella-build --import PROGRAM --save OUT.dat\n"
-    "       corvella-build --text [--utf8] PROGRAM\n"
-    "\n"
+// One line per way of calling the tool; a "\n" goes on with the same call.
+constexpr const char* kSynopsis[] = {
+    "[--form matrix|std|eqw] [--export FILE.89p|FILE.9xp|FILE.v2p]\n"
+    "[--name NAME] [--folder FOLDER] FILE.dat",
+    "[--form matrix|std|eqw] --send\n"
+    "[--cable silverlink|directlink|blacklink|graylink|tiemu]\n"
+    "[--port N] [--model ti89|ti92p|v200] [--replace]\n"
+    "[--name NAME] [--folder FOLDER] FILE.dat",
+    "[--form matrix|std|eqw] --preview OUT.png [--menu N]\n"
+    "[--model ti89|ti92p|v200] FILE.dat",
+    "--check [--form matrix|std|eqw] [--model ti89|ti92p|v200] FILE.dat",
+    "--import PROGRAM --save OUT.dat",
+    "--text [--utf8] PROGRAM",
+};
+
+constexpr const char* kUsageText =
     "Loads a Corvella menu bar file and writes the calculator program text of\n"
     "the chosen form to standard output, as raw bytes with no trailing newline.\n"
     "\n"
@@ -83,9 +90,10 @@ constexpr const char* kUsage =
     "  --check         list every place where the program of the form will not\n"
     "                  be what the menu bar file holds, one line each:\n"
     "                  \"menu M, entry E, description D: error: ...\" (as far as\n"
-    "                  the place goes; \"program\" for the whole program), an\n"
-    "                  error where an export is refused, a warning where the\n"
-    "                  program is made but differs. Exits with status 1 when it\n"
+    "                  the place goes; \"program\" for the whole program, \"file\"\n"
+    "                  for what a damaged file lacks), an error where an export\n"
+    "                  is refused, a warning where the program is made but\n"
+    "                  differs. Exits with status 1 when it\n"
     "                  lists anything, 0 with no output when the bar is clean.\n"
     "  --import PROGRAM\n"
     "                  read a menu bar back from a calculator program in any of\n"
@@ -114,15 +122,32 @@ constexpr const char* kUsage =
     "that the form carries holds a double quote, when the program holds a\n"
     "character the calculator does not have, when it is too long for the\n"
     "calculator, or when the program or folder name is one the calculator keeps\n"
-    "for itself (such as xmin, y1 or regeq; main is only a folder). An import is refused when the "
-    "program holds no menu, cannot be read (a damaged file or a tag that cannot\n"
-    "be shown, named with its offset), or the file holds several variables or no\n"
-    "program. A send makes the export's checks\n"
-    "before it uses the cable, so a refused program changes nothing on the\n"
+    "for itself (such as xmin, y1 or regeq; main is only a folder). An import is\n"
+    "refused when the program holds no menu, cannot be read (a damaged file or a\n"
+    "tag that cannot be shown, named with its offset), or the file holds several\n"
+    "variables or no program. A send makes the export's checks before it uses\n"
+    "the cable, so a refused program changes nothing on the\n"
     "calculator; it then fails when no cable or calculator answers, when the\n"
     "calculator refuses a packet, or when the link breaks. Every refusal or\n"
     "failure exits with a non-zero status and a message on standard error, and\n"
-    "writes no file.\n";
+    "writes no file. A damaged menu bar file (cut short, with more menus than\n"
+    "fit, or not laid out as one) is used as far as it reads, and each thing it\n"
+    "lacks is named on standard error.\n";
+
+std::string Usage() {
+  std::string usage;
+  const char* lead = "Usage: corvella-build ";
+  for (const std::string_view line : kSynopsis) {
+    usage += lead;
+    for (const char c : line) {
+      usage += c;
+      if (c == '\n') usage += "                      ";
+    }
+    usage += '\n';
+    lead = "       corvella-build ";
+  }
+  return usage + "\n" + kUsageText;
+}
 
 std::optional<corvella::ProgramForm> ParseForm(const std::string& name) {
   if (name == "matrix") return corvella::ProgramForm::Matrix;
@@ -133,7 +158,7 @@ std::optional<corvella::ProgramForm> ParseForm(const std::string& name) {
 
 // A mistake in the command line: the message and the usage, status 2.
 int UsageError(const std::string& message) {
-  std::cerr << "corvella-build: " << message << "\n" << kUsage;
+  std::cerr << "corvella-build: " << message << "\n" << Usage();
   return 2;
 }
 
@@ -163,15 +188,17 @@ struct Options {
   bool utf8 = false;
 };
 
-// One line per problem on standard output; status 1 when there is any.
-int Check(const corvella::MenuBar& bar, const Options& options) {
+// One line per problem on standard output, what the file lacked first;
+// status 1 when there is any.
+int Check(const corvella::LoadedBar& loaded, const Options& options) {
   const std::vector<corvella::Problem> problems = corvella::CheckBar(
-      bar, options.form, *corvella::CalculatorModelOfOption(options.model.value_or("ti89")));
+      loaded.bar, options.form, *corvella::CalculatorModelOfOption(options.model.value_or("ti89")));
+  corvella::ListDamage(std::cout, loaded.notes);
   for (const corvella::Problem& problem : problems)
     std::cout << corvella::ProblemLine(problem) << "\n";
   std::cout.flush();
   if (!std::cout) return 1;
-  return problems.empty() ? 0 : 1;
+  return problems.empty() && loaded.notes.empty() ? 0 : 1;
 }
 
 // The program name given with --name, or the one taken from the file name.
@@ -254,7 +281,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
+      std::cout << Usage();
       return 0;
     }
     if (arg == "--version") {
@@ -357,20 +384,13 @@ int main(int argc, char** argv) {
     if (!why.empty()) return Refuse(why);
   }
 
-  const std::filesystem::path path(*options.file);
-  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  const std::string fileName = path.filename().string();
-  std::optional<std::string> bytes = corvella::ReadFile(folder, fileName);
-  if (!bytes) return Refuse("cannot read \"" + *options.file + "\"");
+  const std::string fileName = std::filesystem::path(*options.file).filename().string();
+  const corvella::ResultOf<corvella::LoadedBar> loaded = corvella::LoadBarFile(*options.file);
+  if (!loaded.ok()) return Refuse(loaded.error());
+  const corvella::MenuBar& bar = loaded->bar;
 
-  // The same steps as the window's Load: reset, read, show menu 1.
-  corvella::MenuBar bar;
-  bar.NewMenuBar();
-  corvella::ReadMenuBar(*bytes, bar);
-  bar.GoToMenu(1);
-  bar.ShowPage();
-
-  if (options.check) return Check(bar, options);
+  if (options.check) return Check(*loaded, options);
+  corvella::WarnOfDamage(std::cerr, *options.file, loaded->notes);
   if (options.send) return Send(options, bar, fileName);
   if (options.preview) return WritePreview(bar, options);
   const std::string text = corvella::BuildProgram(bar, options.form);
