@@ -13,6 +13,7 @@
 
 #include "calculator/program_file.h"
 #include "calculator/program_file_layout.h"
+#include "calculator/program_variable.h"
 #include "model/calculator_characters.h"
 #include "storage/file_io.h"
 
@@ -265,126 +266,177 @@ std::optional<std::string_view> LineWithOpenString(std::string_view text) {
   return std::nullopt;
 }
 
-struct ProgramVariable {
-  std::string text;  // Corvella's bytes, lines ended by CR
-  std::string name;
-  std::string error;
+// The byte that stands in for a calculator character Corvella has no byte
+// for: it has no calculator character itself, so it is found again in what
+// the import took.
+constexpr char kNoCharacter = '\xBA';
+
+// Lines in calculator codes as one text in Corvella's bytes, lines ended by
+// CR; `lossy` tells the first line (from 1) and code that had no byte.
+struct CorvellaText {
+  std::string text;
+  int lossyLine = 0;
+  unsigned lossyCode = 0;
 };
 
-unsigned Byte(std::string_view bytes, std::size_t at) {
-  return static_cast<unsigned char>(bytes[at]);
-}
-unsigned Little16(std::string_view bytes, std::size_t at) {
-  return Byte(bytes, at) | (Byte(bytes, at + 1) << 8);
-}
-std::size_t Little32(std::string_view bytes, std::size_t at) {
-  return Little16(bytes, at) | (std::size_t{Little16(bytes, at + 2)} << 16);
-}
-
-std::string KindOfVariable(unsigned type) {
-  switch (type) {
-    case 0x00:
-      return "an expression";
-    case 0x04:
-      return "a list";
-    case 0x06:
-      return "a matrix";
-    case 0x0B:
-      return "a text";
-    case 0x0C:
-      return "a string";
-    case 0x10:
-      return "a picture";
-    case 0x13:
-      return "a function";
-    case 0x21:
-      return "an assembly program";
+CorvellaText CorvellaTextOf(const std::vector<std::string>& lines) {
+  CorvellaText result;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) result.text += '\r';
+    for (char c : lines[i]) {
+      const auto code = static_cast<std::uint8_t>(c);
+      const std::optional<unsigned char> byte = ByteOfCalculatorCode(code);
+      if (!byte && result.lossyLine == 0) {
+        result.lossyLine = static_cast<int>(i) + 1;
+        result.lossyCode = code;
+      }
+      result.text += byte ? static_cast<char>(*byte) : kNoCharacter;
+    }
   }
-  return "a variable of type " + Hex(type);
+  return result;
 }
 
-ProgramVariable ReadProgramVariable(std::string_view file) {
-  const auto fail = [](std::string message) { return ProgramVariable{{}, {}, std::move(message)}; };
-  const std::string damaged = "This calculator file is cut short or damaged.";
-  if (file.size() < kTableAt) return fail(damaged);
-  const std::string_view signature = file.substr(0, kSignatureLength);
-  const bool known = signature == kTi92Signature ||
-                     std::any_of(kCalculators.begin(), kCalculators.end(),
-                                 [&](const Calculator& c) { return c.signature == signature; });
-  if (!known) {
-    std::string shown;
-    for (char c : signature) shown += c >= 0x20 && c < 0x7F ? c : '?';
-    return fail("This file is for another calculator (" + shown +
-                "): only TI-89, TI-92 Plus and Voyage 200 files can be imported.");
+bool BarHolds(const MenuBar& bar, char byte) {
+  for (int m = 1; m <= bar.MenuCount; ++m) {
+    const MenuRecord& menu = bar.Menus(m);
+    if (menu.Title.find(byte) != std::string::npos) return true;
+    for (int e = 1; e <= kEntries; ++e) {
+      if (menu.Item(e).find(byte) != std::string::npos) return true;
+      for (int n = 1; n <= kDescriptions; ++n)
+        if (menu.Description(e, n).find(byte) != std::string::npos) return true;
+    }
   }
-  const std::size_t count = Little16(file, kVariableCountAt);
-  const std::size_t tableEnd = kTableAt + kEntryLength * count;
-  if (tableEnd + 6 > file.size()) return fail(damaged);
-  std::vector<std::size_t> variables;  // entries of the table that are not folders
-  for (std::size_t entry = kTableAt; entry < tableEnd; entry += kEntryLength)
-    if (Byte(file, entry + kEntryTypeAt) != kFolderType) variables.push_back(entry);
-  if (variables.empty()) return fail("This calculator file holds no variable.");
-  if (variables.size() > 1) {
-    return fail("This calculator file holds " + std::to_string(variables.size()) +
-                " variables (a group file); only a file of one program can be imported.");
+  return false;
+}
+
+// A title, entry or label in a note, in double quotes.
+std::string InQuotes(std::string_view text) { return "\"" + Quote(text) + "\""; }
+
+// Up to three statements as a note shows them, and how many more there are.
+std::string Examples(const std::vector<std::string_view>& statements) {
+  std::string text;
+  for (std::size_t i = 0; i < statements.size() && i < 3; ++i)
+    text += (i > 0 ? "; " : "") + Quote(statements[i]);
+  if (statements.size() > 3) text += "; and " + std::to_string(statements.size() - 3) + " more";
+  return text;
+}
+
+struct MenuBlock {
+  std::size_t begin = 0;  // the Custom or Toolbar line
+  std::size_t end = 0;    // the EndCustm or EndTBar line
+  bool custom = false;
+};
+
+// The first Custom ... EndCustm block of any program (else its first Toolbar
+// ... EndTBar): its titles and entries become the bar, and what the bar cannot
+// hold is named in the notes: other statements, a title's jump, entries'
+// labels, menus beyond 8, entries beyond 10, a second block.
+ImportedProgram ReadMenuBlock(const std::vector<std::string>& lines) {
+  // For each line, where the next EndCustm and EndTBar stand (the last line, EndPrgm, for none).
+  const std::size_t last = lines.size() - 1;
+  std::vector<std::size_t> nextEndCustm(lines.size(), last), nextEndTBar(lines.size(), last);
+  for (std::size_t i = last; i-- > 0;) {
+    const std::string_view statement = Trim(lines[i]);
+    nextEndCustm[i] = statement == "EndCustm" ? i : nextEndCustm[i + 1];
+    nextEndTBar[i] = statement == "EndTBar" ? i : nextEndTBar[i + 1];
   }
-  const std::size_t entry = variables.front();
-  const unsigned type = Byte(file, entry + kEntryTypeAt);
-  if (type != kProgramType)
-    return fail("This calculator file holds " + KindOfVariable(type) + ", not a program.");
-
-  const std::size_t offset = Little32(file, entry);
-  if (offset > file.size() || file.size() - offset < 6) return fail(damaged);
-  const std::size_t length = (Byte(file, offset + 4) << 8) | Byte(file, offset + 5);
-  if (file.size() - offset - 6 < length + 2) return fail(damaged);
-  unsigned sum = 0;
-  for (std::size_t i = offset + 4; i < offset + 6 + length; ++i) sum += Byte(file, i);
-  if ((sum & 0xFFFF) != Little16(file, offset + 6 + length))
-    return fail("This calculator file is damaged: its checksum does not match its contents.");
-
-  const std::string_view data = file.substr(offset + 6, length);
-  const std::string notLaidOut =
-      "The program in this file is not laid out as a program in text form.";
-  if (length < kFraming || Byte(data, length - 1) != kDataEnd) return fail(notLaidOut);
-  if (!(Byte(data, length - 2) & kTextFormFlag)) {
-    return fail(
-        "The program in this file is in tokenized form, as the calculator keeps a program once it "
-        "has run; only a program in text form can be imported.");
+  std::vector<MenuBlock> blocks;
+  for (std::size_t i = 2; i < last; ++i) {
+    const std::string_view statement = Trim(lines[i]);
+    if (statement != "Custom" && statement != "Toolbar") continue;
+    const bool custom = statement == "Custom";
+    const std::size_t end = (custom ? nextEndCustm : nextEndTBar)[i];
+    if (end == last) continue;  // never closed: not a block
+    blocks.push_back({i, end, custom});
+    i = end;
   }
-  if (data.substr(length - 7, kTags.size()) != kTags || Byte(data, length - kFraming) != 0)
-    return fail(notLaidOut);
+  const auto chosen = std::find_if(blocks.begin(), blocks.end(),
+                                   [](const MenuBlock& block) { return block.custom; });
+  if (blocks.empty()) return Refused({});
+  const MenuBlock block = chosen != blocks.end() ? *chosen : blocks.front();
 
-  ProgramVariable variable;
-  const std::string_view codes = data.substr(0, length - kFraming);
-  variable.text.reserve(codes.size());
-  int line = 1;
-  for (char c : codes) {
-    const auto code = static_cast<std::uint8_t>(c);
-    if (code == static_cast<std::uint8_t>(kLineSeparator)) {
-      variable.text += '\r';
-      ++line;
+  BarFromProgram result;
+  result.bar.NewMenuBar();
+  result.form = block.custom ? ProgramForm::Standard : ProgramForm::Eqw;
+  std::vector<std::string>& notes = result.notes;
+  std::vector<std::string_view> inBlock;
+  std::vector<std::string_view> labelled;
+  int menu = 0;  // -1 while the entries of a menu beyond 8 are passed over
+  int entries = 0;
+  for (std::size_t i = block.begin + 1; i < block.end; ++i) {
+    const std::string_view statement = Trim(lines[i]);
+    std::string_view rest;
+    if (statement.empty()) continue;
+    if (const auto title = KeywordString(statement, "Title", rest)) {
+      if (result.bar.MenuCount == kMaxMenus) {
+        notes.push_back("The menu " + InQuotes(*title) +
+                        " and its entries are not taken: a menu bar holds at most 8 menus.");
+        menu = -1;
+        continue;
+      }
+      menu = result.bar.AddMenu(*title);
+      entries = 0;
+      rest = Trim(rest);
+      if (!rest.empty() && rest.front() == ',') {
+        notes.push_back("The menu " + InQuotes(*title) + " jumps to the label " +
+                        InQuotes(Trim(rest.substr(1))) + "; the jump is not taken.");
+      } else if (!rest.empty()) {
+        inBlock.push_back(statement);
+      }
+    } else if (const auto item = KeywordString(statement, "Item", rest)) {
+      if (menu < 0) continue;
+      if (menu == 0) {
+        notes.push_back("An entry before the first menu's Title is not taken: " + Quote(statement));
+      } else if (entries == kEntries) {
+        notes.push_back("The entry " + InQuotes(*item) + " of menu " + std::to_string(menu) +
+                        " is not taken: a menu holds at most 10 entries.");
+      } else {
+        result.bar.Menus(menu).Item(++entries) = *item;
+        if (!Trim(rest).empty()) labelled.push_back(statement);
+      }
+    } else {
+      inBlock.push_back(statement);
+    }
+  }
+  const std::string blockName = block.custom ? "Custom … EndCustm" : "Toolbar … EndTBar";
+  if (!inBlock.empty()) {
+    notes.push_back("Statements in " + blockName +
+                    " that are not a Title or an Item are not taken: " + Examples(inBlock) + ".");
+  }
+  if (!labelled.empty()) {
+    notes.push_back("What the entries run at their labels is not taken: " + Examples(labelled) +
+                    ".");
+  }
+  std::vector<std::string_view> others;
+  std::vector<const MenuBlock*> otherBlocks;
+  std::size_t next = 0;  // the first block that does not end before the line
+  for (std::size_t i = 2; i < last; ++i) {
+    while (next < blocks.size() && blocks[next].end < i) ++next;
+    if (next < blocks.size() && i >= blocks[next].begin) {
+      if (i == blocks[next].begin && blocks[next].begin != block.begin)
+        otherBlocks.push_back(&blocks[next]);
       continue;
     }
-    const std::optional<unsigned char> byte = ByteOfCalculatorCode(code);
-    if (!byte) {
-      return fail("Line " + std::to_string(line) +
-                  " of the program holds the calculator character " + Hex(code) +
-                  ", which Corvella has no character for.");
-    }
-    variable.text += static_cast<char>(*byte);
+    const std::string_view statement = Trim(lines[i]);
+    // CustmOn belongs to a Custom menu: it shows it.
+    if (!statement.empty() && !(block.custom && statement == "CustmOn"))
+      others.push_back(statement);
   }
-  std::string name;
-  for (char c : file.substr(entry + kEntryNameAt, kNameLength)) {
-    if (c == '\0') break;
-    const std::optional<unsigned char> byte = ByteOfCalculatorCode(static_cast<std::uint8_t>(c));
-    if (!byte) {
-      name.clear();
-      break;
-    }
-    name += static_cast<char>(*byte);
+  if (otherBlocks.size() == 1) {
+    notes.push_back(std::string("A second menu block (") +
+                    (otherBlocks.front()->custom ? "Custom … EndCustm" : "Toolbar … EndTBar") +
+                    ") is not taken.");
+  } else if (otherBlocks.size() > 1) {
+    notes.push_back(std::to_string(otherBlocks.size()) + " more menu blocks are not taken.");
   }
-  variable.name = ShownUtf8(name);
-  return variable;
+  if (!others.empty()) {
+    notes.push_back("The program's other statements are not taken (" +
+                    std::to_string(others.size()) + "): " + Examples(others) + ".");
+  }
+  if (result.bar.MenuCount == 0) return Refused("The program's " + blockName + " holds no menu.");
+  result.bar.GoToMenu(1);
+  result.bar.ShowPage();
+  return result;
 }
 
 }  // namespace
@@ -419,7 +471,13 @@ ImportedProgram ImportProgramText(std::string_view bytes) {
     }
     break;
   }
-  if (!error.empty()) return Refused(error);
+  // A Custom menu may stand in any program: it is read with what else the
+  // program holds named. So is any other program's first menu block.
+  if (!error.empty() || result.form == ProgramForm::Standard) {
+    ImportedProgram anyMenu = ReadMenuBlock(lines);
+    if (anyMenu.ok() || !anyMenu.error().empty()) return anyMenu;
+    return Refused(error);
+  }
   result.bar.GoToMenu(1);
   result.bar.ShowPage();
   return result;
@@ -434,11 +492,36 @@ ImportedProgram ImportProgramUtf8(std::string_view utf8) {
   return ImportProgramText(*bytes);
 }
 
+ImportedProgram ImportProgramLines(const std::vector<std::string>& lines) {
+  const CorvellaText text = CorvellaTextOf(lines);
+  ImportedProgram result = ImportProgramText(text.text);
+  if (result.ok() && text.lossyLine > 0 && BarHolds(result->bar, kNoCharacter)) {
+    return Refused("Line " + std::to_string(text.lossyLine) +
+                   " of the program holds the calculator character " + Hex(text.lossyCode) +
+                   ", which Corvella has no character for.");
+  }
+  return result;
+}
+
 ImportedProgram ImportProgramFile(std::string_view fileBytes) {
-  ProgramVariable variable = ReadProgramVariable(fileBytes);
-  if (!variable.error.empty()) return Refused(std::move(variable.error));
-  ImportedProgram result = ImportProgramText(variable.text);
-  if (result.ok()) result->name = std::move(variable.name);
+  const FoundVariable variable = FindProgramVariable(fileBytes);
+  if (!variable.ok()) return Refused(variable.error());
+  if (variable->type == kFunctionType)
+    return Refused("This calculator file holds a function, not a program.");
+  const DetokenizedProgram program = DetokenizeVariable(variable->data, variable->offset);
+  if (!program.ok()) return Refused(program.error());
+  ImportedProgram result = ImportProgramLines(program->lines);
+  if (!result.ok()) return result;
+  std::string name;
+  for (char c : variable->name) {
+    const std::optional<unsigned char> byte = ByteOfCalculatorCode(static_cast<std::uint8_t>(c));
+    if (!byte) {
+      name.clear();
+      break;
+    }
+    name += static_cast<char>(*byte);
+  }
+  result->name = ShownUtf8(name);
   return result;
 }
 
@@ -449,13 +532,8 @@ ImportedProgram ImportFileContents(std::string_view contents) {
 }
 
 ImportedProgram ImportFromFile(const std::filesystem::path& file) {
-  std::error_code sizeError;
-  const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
-  if (!sizeError && size > kMaxImportBytes)
-    return Refused("It is far too large to be a calculator program or a program's text.");
-  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  const std::optional<std::string> contents = ReadFile(folder, file.filename().string());
-  if (!contents) return Refused("Could not read \"" + file.filename().string() + "\".");
+  const ResultOf<std::string> contents = ReadProgramFileBytes(file);
+  if (!contents.ok()) return Refused(contents.error());
   return ImportFileContents(*contents);
 }
 

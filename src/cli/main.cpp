@@ -21,9 +21,11 @@
 #include "cli/bar_input.h"
 #include "cli/link_commands.h"
 #include "cli/preview_png.h"
+#include "cli/program_text.h"
 #include "link/calculator_link.h"
 #include "link/send_program.h"
 #include "link/tilp_link.h"
+#include "model/calculator_characters.h"
 #include "model/program_builder.h"
 #include "model/quoted_texts.h"
 #include "preview/screen_preview.h"
@@ -48,6 +50,7 @@ constexpr const char* kSynopsis[] = {
     "--list [--cable CABLE] [--port N] [--model MODEL]",
     "--receive FOLDER\\NAME [--cable CABLE] [--port N]\n"
     "[--model MODEL] (--save OUT.dat | --text [--utf8] | --keep FILE)",
+    "--text [--utf8] PROGRAM",
 };
 
 constexpr const char* kUsageText =
@@ -99,9 +102,13 @@ constexpr const char* kUsageText =
     "  --import PROGRAM\n"
     "                  read a menu bar back from a calculator program in any of\n"
     "                  the three forms: a program file (.89p, .9xp, .v2p) in\n"
-    "                  text form, or a text file holding the program (one line\n"
+    "                  text form or tokenized (as the calculator keeps it once\n"
+    "                  it has run), or a text file holding the program (one line\n"
     "                  or one statement per line; UTF-8, or the bytes this tool\n"
-    "                  writes to standard output)\n"
+    "                  writes to standard output). Any other program with a\n"
+    "                  menu gives its first Custom ... EndCustm block (else its\n"
+    "                  first Toolbar ... EndTBar); what the menu bar cannot take\n"
+    "                  is named on standard error, as notes\n"
     "  --save OUT.dat  where --import or --receive writes the menu bar; an\n"
     "                  existing file is replaced only once the new one is complete\n"
     "  --list          list the variables on the calculator, one line each:\n"
@@ -114,6 +121,14 @@ constexpr const char* kUsageText =
     "                  ended by a line feed, in the calculator's codes (with\n"
     "                  --utf8, as UTF-8); with --keep FILE, write the\n"
     "                  calculator file as it came\n"
+    "  --text PROGRAM  write the lines of a calculator program or function file\n"
+    "                  (.89p .89f .9xp .9xf .v2p .v2f), in text form or\n"
+    "                  tokenized, as the calculator's program editor shows them,\n"
+    "                  each ended by a line feed, in the calculator's own\n"
+    "                  character codes\n"
+    "  --utf8          write --text's lines, or the program text of a menu bar\n"
+    "                  file, as UTF-8 of the characters Corvella shows rather\n"
+    "                  than as the calculator's bytes\n"
     "  --help          show this text\n"
     "  --version       show the version\n"
     "\n"
@@ -121,11 +136,11 @@ constexpr const char* kUsageText =
     "that the form carries holds a double quote, when the program holds a\n"
     "character the calculator does not have, when it is too long for the\n"
     "calculator, or when the program or folder name is one the calculator keeps\n"
-    "for itself (such as xmin, y1 or regeq; main is only a folder). An import is refused when the "
-    "program is not a menu bar of one\n"
-    "of the three forms, is tokenized (it has run on the calculator), or the file\n"
-    "holds several variables or no program. A send makes the export's checks\n"
-    "before it uses the cable, so a refused program changes nothing on the\n"
+    "for itself (such as xmin, y1 or regeq; main is only a folder). An import is\n"
+    "refused when the program holds no menu, cannot be read (a damaged file or a\n"
+    "tag that cannot be shown, named with its offset), or the file holds several\n"
+    "variables or no program. A send makes the export's checks before it uses\n"
+    "the cable, so a refused program changes nothing on the\n"
     "calculator; it then fails when no cable or calculator answers, when the\n"
     "calculator refuses a packet, or when the link breaks. Every refusal or\n"
     "failure exits with a non-zero status and a message on standard error, and\n"
@@ -183,6 +198,8 @@ struct Options {
   std::optional<std::string> preview;
   std::optional<std::string> menu;
   bool check = false;
+  bool text = false;
+  bool utf8 = false;
 };
 
 // One line per problem on standard output, what the file lacked first;
@@ -264,7 +281,10 @@ int Import(const Options& options) {
   const corvella::Result saved = corvella::WriteFileReplacing(
       out.has_parent_path() ? out.parent_path() : ".", out.filename().string(),
       corvella::MenuBarFileText(imported->bar));
-  return saved.ok() ? 0 : Refuse(saved.error());
+  if (!saved.ok()) return Refuse(saved.error());
+  for (const std::string& note : imported->notes)
+    std::cerr << "corvella-build: note: " << note << "\n";
+  return 0;
 }
 
 }  // namespace
@@ -285,6 +305,10 @@ int main(int argc, char** argv) {
     }
     if (arg == "--send" || arg == "--replace") {
       (arg == "--send" ? options.send : options.replace) = true;
+      continue;
+    }
+    if (arg == "--text" || arg == "--utf8") {
+      (arg == "--text" ? options.text : options.utf8) = true;
       continue;
     }
     // An option with a value, as "--opt VALUE" or "--opt=VALUE".
@@ -325,6 +349,17 @@ int main(int argc, char** argv) {
       options.file = arg;
     }
   }
+  if (options.text) {
+    if (formGiven || options.exportFile || options.name || options.folder || options.importFile ||
+        options.save || options.send || options.replace || options.cable || options.port ||
+        options.model || options.preview || options.menu || options.check)
+      return UsageError("--text takes only --utf8");
+    if (!options.file) return UsageError("--text needs a program file");
+    return corvella::PrintProgramText(*options.file, options.utf8);
+  }
+  if (options.utf8 && (options.exportFile || options.send || options.preview || options.check ||
+                       options.importFile || options.save))
+    return UsageError("--utf8 goes with --text or the program text");
   if (options.importFile || options.save) {
     if (!options.importFile) return UsageError("--save goes with --import");
     if (!options.save) return UsageError("--import needs --save OUT.dat");
@@ -375,7 +410,8 @@ int main(int argc, char** argv) {
   if (options.preview) return WritePreview(bar, options);
   const std::string text = corvella::BuildProgram(bar, options.form);
   if (!options.exportFile) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    const std::string written = options.utf8 ? corvella::ShownUtf8(text) : text;
+    std::fwrite(written.data(), 1, written.size(), stdout);
     // The text is written all the same, as the window copies it, and the
     // quotes are named as the window names them.
     if (const std::string problem = corvella::QuoteProblem(bar, options.form); !problem.empty())

@@ -333,6 +333,8 @@ class Reader {
         } else {
           shown = "{" + Joined(items) + "}";
         }
+        // A list keeps its elements' texts for a matrix above it; deeper ones are done with.
+        for (Expr& item : items) item.items.reset();
         return {shown, kAtom, false, std::move(items)};
       }
       case Kind::Subscript: {
@@ -387,7 +389,8 @@ class Reader {
 
   // Exponent word (bit 15 the sign, exponent + 0x4000), then 14 BCD digits.
   // The editor prints every digit: plain decimal from 1E-4 up to below 1E12
-  // (a whole number keeps its point, no zero before it), E notation beyond.
+  // (a whole number keeps its point, no zero before it), E notation beyond,
+  // its mantissa keeping its point (1.E15) and its exponent unpadded.
   Expr Float(std::size_t at) {
     if (next_ < 8) Fail(0, "the data runs past the start of the variable");
     const std::size_t low = Here() - 8;

@@ -58,6 +58,13 @@ QString ImportedSummary(const BarFromProgram& imported) {
       .arg(menus == 1 ? "" : "s");
 }
 
+// What of a program the bar could not take, one line each.
+std::string NotTaken(const ImportedProgram& imported) {
+  std::string text = "The program's menu was imported; what a menu bar cannot hold was left out:";
+  for (const std::string& note : imported->notes) text += "\n" + note;
+  return text;
+}
+
 // A text file has no program name: its own name before the first "." stands
 // in, as a loaded bar's file name does, when the field can hold it whole.
 std::string FieldNameOfTextFile(const std::filesystem::path& file) {
@@ -215,6 +222,7 @@ std::optional<ImportedBar> CalculatorFiles::ImportFile() {
     return {};
   }
   session_.SetProgramFolder(file.parent_path());
+  if (!imported->notes.empty()) platform_.ShowMessage(NotTaken(imported));
   const std::string name = imported->name.empty() ? FieldNameOfTextFile(file) : imported->name;
   return ImportedBar{*imported, FileNameOf(QString::fromStdString(name)),
                      QStringLiteral("Imported %1 (%2)").arg(shown, ImportedSummary(*imported))};
@@ -234,6 +242,7 @@ std::optional<ImportedBar> CalculatorFiles::ImportClipboard() {
     platform_.ShowMessage("The clipboard's text was not imported. " + imported.error());
     return {};
   }
+  if (!imported->notes.empty()) platform_.ShowMessage(NotTaken(imported));
   return ImportedBar{
       *imported, std::string(),
       QStringLiteral("Imported the program on the clipboard (%1)").arg(ImportedSummary(*imported))};

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -269,30 +271,28 @@ TEST(ProgramImport, RefusesWhatItCannotRead) {
                 ImportProgramText(":():Prgm:Custom:Title\"A:Item\"x\":EndCustm:EndPrgm"),
                 "A string is not closed (a double quote has no partner) in: "
                 ":():Prgm:Custom:Title\"A:Item\"x\":EndCustm:EndPrgm"},
-           Case{"tokenized file",
-                ImportProgramFile(
-                    CalculatorFile({{0x12, ProgramData("\x12\xE4", std::string(3, '\0'))}})),
-                "The program in this file is in tokenized form, as the calculator keeps a program "
-                "once it has run; only a program in text form can be imported."},
            Case{"group file",
                 ImportProgramFile(CalculatorFile(
                     {{0x1F, ""}, {0x12, ProgramData(custom)}, {0x12, ProgramData(custom)}})),
                 "This calculator file holds 2 variables (a group file); only a file of one "
-                "program can be imported."},
+                "program can be read."},
+           Case{"a function", ImportProgramFile(CalculatorFile({{0x13, ProgramData(custom)}})),
+                "This calculator file holds a function, not a program."},
            Case{"a string variable",
                 ImportProgramFile(CalculatorFile({{0x0C, "\x00\x03\x00x\x00"}})),
                 "This calculator file holds a string, not a program."},
            Case{"damaged", ImportProgramFile(damaged),
-                "This calculator file is damaged: its checksum does not match its contents."},
+                "This calculator file is damaged: its checksum does not match its contents (the "
+                "checksum at offset 0x008A)."},
            Case{"cut short", ImportProgramFile(damaged.substr(0, 0x50)),
                 "This calculator file is cut short or damaged."},
            Case{"another calculator", ImportProgramFile("**TI83F*\x1A\x0A" + std::string(60, '\0')),
                 "This file is for another calculator (**TI83F*): only TI-89, TI-92 Plus and "
-                "Voyage 200 files can be imported."},
+                "Voyage 200 files can be read."},
            Case{"a code without a byte",
-                ImportProgramFile(
-                    CalculatorFile({{0x12, ProgramData("()\rPrgm\rDisp \x01\rEndPrgm")}})),
-                "Line 3 of the program holds the calculator character 0x01, which Corvella has no "
+                ImportProgramFile(CalculatorFile(
+                    {{0x12, ProgramData("()\rPrgm\rCustom\rTitle\"\x01\"\rEndCustm\rEndPrgm")}})),
+                "Line 4 of the program holds the calculator character 0x01, which Corvella has no "
                 "character for."},
            Case{"not a program", ImportProgramText("Disp 1"),
                 "This text is not a calculator program: its first line must be an argument list "
@@ -300,28 +300,11 @@ TEST(ProgramImport, RefusesWhatItCannotRead) {
            Case{"not a menu program", ImportProgramText(":():Prgm:Disp \"[[\":EndPrgm"),
                 "This program is not a menu bar in any of Corvella's forms: it has no "
                 "[[…]]→templib matrix, no Custom … EndCustm and no Toolbar … EndTBar."},
-           Case{"nine menus",
-                ImportProgramText(":():Prgm:Custom:Title\"1\":Title\"2\":Title\"3\":Title\"4\":"
-                                  "Title\"5\":Title\"6\":Title\"7\":Title\"8\":Title\"9\":"
-                                  "EndCustm:EndPrgm"),
-                "The program has more than 8 menus; a menu bar holds at most 8."},
            Case{"item before title",
                 ImportProgramText(":():Prgm:Custom:Item\"x\":EndCustm:EndPrgm"),
-                "An entry comes before the first menu's Title: Item\"x\""},
-           Case{"other statement",
-                ImportProgramText(":():Prgm:Custom:Title\"A\":Disp \xBB:EndCustm:EndPrgm"),
-                "Between Custom and EndCustm stands a statement that is not a Title or an Item: "
-                "Disp →"},
+                "The program's Custom … EndCustm holds no menu."},
            Case{"missing EndTBar", ImportProgramText(":():Prgm:Toolbar:Title\"A\":EndPrgm"),
                 "The program has Toolbar but no EndTBar."},
-           Case{"label without place",
-                ImportProgramText(":():Prgm:Toolbar:Title\"A\":Item\"x\",a11:EndTBar:EndPrgm"),
-                "The label of an entry does not give its place (as a3 gives place 3): "
-                "Item\"x\",a11"},
-           Case{"two entries at one place",
-                ImportProgramText(
-                    ":():Prgm:Toolbar:Title\"A\":Item\"x\",a1:Item\"y\",b1:EndTBar:EndPrgm"),
-                "Two entries of menu 1 stand at place 1."},
            Case{"ragged matrix",
                 ImportProgramText(":():Prgm:[[\"A\",\"B\"][\"x\"]]\xBBtemplib:EndPrgm"),
                 "The matrix stored to templib cannot be read: its row 2 is not as long as its "
@@ -341,6 +324,93 @@ TEST(ProgramImport, RefusesWhatItCannotRead) {
     EXPECT_FALSE(c.imported.ok()) << c.name;
     EXPECT_EQ(c.imported.error(), c.error) << c.name;
   }
+}
+
+// Any program's first Custom block (else its first Toolbar block) becomes the
+// bar; what the bar cannot hold is named, and nothing of it is guessed.
+TEST(ProgramImport, AnyProgramsMenuIsTakenWithWhatIsLeftNamed) {
+  struct Case {
+    std::string name;
+    std::string text;
+    ProgramForm form;
+    std::vector<std::string> titles;
+    std::vector<std::string> firstMenuItems;
+    std::vector<std::string> notes;
+  };
+  for (const Case& c : {
+           Case{
+               "nine menus",
+               ":():Prgm:Custom:Title\"1\":Item\"a\":Title\"2\":Title\"3\":Title\"4\":"
+               "Title\"5\":Title\"6\":Title\"7\":Title\"8\":Title\"9\":Item\"z\":EndCustm:"
+               "CustmOn:EndPrgm",
+               ProgramForm::Standard,
+               {"1", "2", "3", "4", "5", "6", "7", "8"},
+               {"a"},
+               {"The menu \"9\" and its entries are not taken: a menu bar holds at most 8 menus."}},
+           Case{"eleven entries, another statement, the program around it",
+                ":():Prgm:ClrIO:Custom:Title \"A\":Disp \xBB:Item \"1\":Item \"2\":Item \"3\":"
+                "Item \"4\":Item \"5\":Item \"6\":Item \"7\":Item \"8\":Item \"9\":Item \"10\":"
+                "Item \"11\":EndCustm:CustmOn:Lbl a:Goto a:Toolbar:Title \"T\":EndTBar:EndPrgm",
+                ProgramForm::Standard,
+                {"A"},
+                {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+                {"The entry \"11\" of menu 1 is not taken: a menu holds at most 10 entries.",
+                 "Statements in Custom … EndCustm that are not a Title or an Item are not taken: "
+                 "Disp →.",
+                 "A second menu block (Toolbar … EndTBar) is not taken.",
+                 "The program's other statements are not taken (3): ClrIO; Lbl a; Goto a."}},
+           Case{
+               "a toolbar whose title jumps and whose entries run labels",
+               ":():Prgm:Toolbar:Title \"Go\",go:Title \"B\":Item \"x\",a11:Item \"y\",b1:"
+               "EndTBar:Lbl go:Disp 1:Lbl a11:Lbl b1:EndPrgm",
+               ProgramForm::Eqw,
+               {"Go", "B"},
+               {},
+               {"The menu \"Go\" jumps to the label \"go\"; the jump is not taken.",
+                "What the entries run at their labels is not taken: Item \"x\",a11; Item \"y\",b1.",
+                "The program's other statements are not taken (4): Lbl go; Disp 1; Lbl a11; and 1 "
+                "more."}},
+       }) {
+    const ImportedProgram imported = ImportProgramText(c.text);
+    ASSERT_TRUE(imported.ok()) << c.name << ": " << imported.error();
+    EXPECT_EQ(imported->form, c.form) << c.name;
+    std::vector<std::string> titles, items;
+    for (int m = 1; m <= imported->bar.MenuCount; ++m)
+      titles.push_back(imported->bar.Menus(m).Title);
+    for (int e = 1; e <= kEntries && imported->bar.MenuCount > 0; ++e)
+      if (!imported->bar.Menus(1).Item(e).empty()) items.push_back(imported->bar.Menus(1).Item(e));
+    EXPECT_EQ(titles, c.titles) << c.name;
+    EXPECT_EQ(items, c.firstMenuItems) << c.name;
+    EXPECT_EQ(imported->notes, c.notes) << c.name;
+  }
+  // Corvella's own programs need no notes.
+  for (ProgramForm form : {ProgramForm::Matrix, ProgramForm::Standard, ProgramForm::Eqw})
+    EXPECT_TRUE(ImportProgramText(BuildProgram(WorkedExample(), form))->notes.empty());
+}
+
+// A program as a real TI-89 kept it once it had run: its Custom menu comes
+// back, with its Toolbar block and the rest of the program named.
+TEST(ProgramImport, ReadsATokenizedProgram) {
+  std::ifstream in(std::string(CORVELLA_TEST_DATA) + "/../../tokens/data/sgscas/sgs.sgscas.89p",
+                   std::ios::binary);
+  const std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const ImportedProgram imported = ImportProgramFile(file);
+  ASSERT_TRUE(imported.ok()) << imported.error();
+  EXPECT_EQ(imported->form, ProgramForm::Standard);
+  EXPECT_EQ(imported->name, "sgscas");
+  ASSERT_EQ(imported->bar.MenuCount, 5);
+  EXPECT_EQ(imported->bar.Menus(1).Title, "  Jouer  ");
+  EXPECT_EQ(imported->bar.Menus(5).Title, "    ?   ");
+  ASSERT_EQ(imported->notes.size(), 2u);
+  EXPECT_EQ(imported->notes[0], "A second menu block (Toolbar … EndTBar) is not taken.");
+  EXPECT_EQ(imported->notes[1],
+            "The program's other statements are not taken (249): Lbl dbt; ZoomDec; RplcPic imgcas; "
+            "and 246 more.");
+
+  // The same program without its menus is refused.
+  EXPECT_EQ(ImportProgramLines({"()", "Prgm", "Disp 1", "EndPrgm"}).error(),
+            "This program is not a menu bar in any of Corvella's forms: it has no [[…]]→templib "
+            "matrix, no Custom … EndCustm and no Toolbar … EndTBar.");
 }
 
 TEST(ProgramImport, FilesAreToldApartByTheirContent) {

@@ -175,6 +175,7 @@ class CalculatorFilesTest : public test::WindowTest {
   void importFromTextFile_data();
   void importFromTextFile();
   void importFromClipboard();
+  void importOfAnyProgramNamesWhatIsLeftOut();
   void importRefusalsLeaveTheDocument_data();
   void importRefusalsLeaveTheDocument();
   void importCancelledDoesNothing();
@@ -823,6 +824,21 @@ void CalculatorFilesTest::importFromClipboard() {
                                        "dx"));
 }
 
+// Any program's menu is imported; the message names what the bar left out.
+void CalculatorFilesTest::importOfAnyProgramNamesWhatIsLeftOut() {
+  platform_->clipboardText =
+      "():Prgm:ClrIO:Custom:Title \"A\":Item \"x\":EndCustm:Toolbar:Title \"T\":EndTBar:EndPrgm";
+  Import(ui().importclipboardmenubar);
+  QCOMPARE(ui().Title->text(), QString("A"));
+  QCOMPARE(platform_->messages.size(), std::size_t(1));
+  QCOMPARE(
+      platform_->messages[0],
+      std::string("The program's menu was imported; what a menu bar cannot hold was left out:\n"
+                  "A second menu block (Toolbar … EndTBar) is not taken.\n"
+                  "The program's other statements are not taken (1): ClrIO."));
+  QCOMPARE(Status(), QString("Imported the program on the clipboard (Std Toolbar, 1 menu)"));
+}
+
 void CalculatorFilesTest::importRefusalsLeaveTheDocument_data() {
   QTest::addColumn<QString>("file");  // empty: from the clipboard
   QTest::addColumn<bool>("exists");
@@ -841,8 +857,8 @@ void CalculatorFilesTest::importRefusalsLeaveTheDocument_data() {
   damaged[0x5A] ^= 0x20;  // a letter of the text changed, the checksum not
 
   const auto bytes = [](const std::string& s) { return QByteArray::fromStdString(s); };
-  QTest::newRow("tokenized program")
-      << "tok.89p" << true << bytes(Resealed(tokenized)) << "tokenized form";
+  QTest::newRow("damaged tokenized program")
+      << "tok.89p" << true << bytes(Resealed(tokenized)) << "cannot be shown as text";
   QTest::newRow("not a program") << "str.89p" << true << bytes(Resealed(notProgram))
                                  << "not a program";
   QTest::newRow("checksum does not match")

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calculator/program_variable.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "calculator/program_file_layout.h"
+#include "storage/file_io.h"
+
+namespace corvella {
+
+using namespace file_layout;
+
+namespace {
+
+std::string Hex(unsigned value, int digits) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%0*X", digits, value);
+  return text;
+}
+
+unsigned Byte(std::string_view bytes, std::size_t at) {
+  return static_cast<unsigned char>(bytes[at]);
+}
+unsigned Little16(std::string_view bytes, std::size_t at) {
+  return Byte(bytes, at) | (Byte(bytes, at + 1) << 8);
+}
+std::size_t Little32(std::string_view bytes, std::size_t at) {
+  return Little16(bytes, at) | (std::size_t{Little16(bytes, at + 2)} << 16);
+}
+
+std::string KindOfVariable(unsigned type) {
+  switch (type) {
+    case 0x00:
+      return "an expression";
+    case 0x04:
+      return "a list";
+    case 0x06:
+      return "a matrix";
+    case 0x0B:
+      return "a text";
+    case 0x0C:
+      return "a string";
+    case 0x10:
+      return "a picture";
+    case 0x21:
+      return "an assembly program";
+  }
+  return "a variable of type " + Hex(type, 2);
+}
+
+}  // namespace
+
+FoundVariable FindProgramVariable(std::string_view file) {
+  const auto fail = [](std::string message) { return FoundVariable::Fail(std::move(message)); };
+  const std::string damaged = "This calculator file is cut short or damaged.";
+  if (file.size() < kTableAt) return fail(damaged);
+  const std::string_view signature = file.substr(0, kSignatureLength);
+  const bool known = signature == kTi92Signature ||
+                     std::any_of(kCalculators.begin(), kCalculators.end(),
+                                 [&](const Calculator& c) { return c.signature == signature; });
+  if (!known) {
+    std::string shown;
+    for (char c : signature) shown += c >= 0x20 && c < 0x7F ? c : '?';
+    return fail("This file is for another calculator (" + shown +
+                "): only TI-89, TI-92 Plus and Voyage 200 files can be read.");
+  }
+  const std::size_t count = Little16(file, kVariableCountAt);
+  const std::size_t tableEnd = kTableAt + kEntryLength * count;
+  if (tableEnd + 6 > file.size()) return fail(damaged);
+  std::vector<std::size_t> variables;  // entries of the table that are not folders
+  for (std::size_t entry = kTableAt; entry < tableEnd; entry += kEntryLength)
+    if (Byte(file, entry + kEntryTypeAt) != kFolderType) variables.push_back(entry);
+  if (variables.empty()) return fail("This calculator file holds no variable.");
+  if (variables.size() > 1) {
+    return fail("This calculator file holds " + std::to_string(variables.size()) +
+                " variables (a group file); only a file of one program can be read.");
+  }
+  const std::size_t entry = variables.front();
+  const unsigned type = Byte(file, entry + kEntryTypeAt);
+  if (type != kProgramType && type != kFunctionType)
+    return fail("This calculator file holds " + KindOfVariable(type) + ", not a program.");
+
+  // The data block: 4 bytes, then the variable (its size word first), then
+  // the checksum of the variable's bytes.
+  const std::size_t offset = Little32(file, entry);
+  if (offset > file.size() || file.size() - offset < 6) return fail(damaged);
+  const std::size_t length = (Byte(file, offset + 4) << 8) | Byte(file, offset + 5);
+  if (file.size() - offset - 6 < length + 2) return fail(damaged);
+  unsigned sum = 0;
+  for (std::size_t i = offset + 4; i < offset + 6 + length; ++i) sum += Byte(file, i);
+  const std::size_t checksumAt = offset + 6 + length;
+  if ((sum & 0xFFFF) != Little16(file, checksumAt)) {
+    return fail(
+        "This calculator file is damaged: its checksum does not match its contents (the checksum "
+        "at offset " +
+        Hex(static_cast<unsigned>(checksumAt), 4) + ").");
+  }
+  VariableInFile variable;
+  variable.type = static_cast<std::uint8_t>(type);
+  variable.offset = offset + 4;
+  variable.data = file.substr(variable.offset, length + 2);
+  const std::string_view name = file.substr(entry + kEntryNameAt, kNameLength);
+  variable.name = std::string(name.substr(0, name.find('\0')));
+  return variable;
+}
+
+DetokenizedProgram ProgramTextOfFile(std::string_view file) {
+  const FoundVariable variable = FindProgramVariable(file);
+  if (!variable.ok()) return DetokenizedProgram::Fail(variable.error());
+  return DetokenizeVariable(variable->data, variable->offset);
+}
+
+ResultOf<std::string> ReadProgramFileBytes(const std::filesystem::path& file) {
+  std::error_code sizeError;
+  const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+  if (!sizeError && size > kMaxProgramFileBytes)
+    return ResultOf<std::string>::Fail(
+        "It is far too large to be a calculator program or a program's text.");
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  std::optional<std::string> contents = ReadFile(folder, file.filename().string());
+  if (!contents)
+    return ResultOf<std::string>::Fail("Could not read \"" + file.filename().string() + "\".");
+  return std::move(*contents);
+}
+
+}  // namespace corvella

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/program_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <iostream>
+#include <string_view>
+
+#include "calculator/program_variable.h"
+
+namespace corvella {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> kExtensions = {".89p", ".89f", ".9xp",
+                                                         ".9xf", ".v2p", ".v2f"};
+
+int Refuse(const std::string& message) {
+  std::cerr << "corvella-build: " << message << "\n";
+  return 1;
+}
+
+}  // namespace
+
+bool WriteProgramLines(const ProgramText& program, bool utf8, std::FILE* out) {
+  for (const std::string& line : program.lines) {
+    const std::string text = (utf8 ? Utf8OfCalculatorText(line) : line) + "\n";
+    if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) return false;
+  }
+  return std::fflush(out) == 0;
+}
+
+int PrintProgramText(const std::string& file, bool utf8) {
+  std::string extension = std::filesystem::path(file).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (std::find(kExtensions.begin(), kExtensions.end(), extension) == kExtensions.end()) {
+    return Refuse("\"" + file +
+                  "\" is not a calculator program or function file (.89p, .89f, .9xp, .9xf, "
+                  ".v2p, .v2f)");
+  }
+  const ResultOf<std::string> bytes = ReadProgramFileBytes(file);
+  if (!bytes.ok()) return Refuse("cannot read \"" + file + "\": " + bytes.error());
+  const DetokenizedProgram program = ProgramTextOfFile(*bytes);
+  if (!program.ok()) return Refuse("cannot show \"" + file + "\" as text: " + program.error());
+  return WriteProgramLines(*program, utf8, stdout) ? 0 : Refuse("cannot write the text");
+}
+
+}  // namespace corvella
