@@ -15,6 +15,7 @@
 
 #include "calculator/calculator_names.h"
 #include "calculator/problems.h"
+#include "calculator/program_export.h"
 #include "calculator/program_file.h"
 #include "calculator/program_import.h"
 #include "cli/preview_png.h"
@@ -109,13 +110,6 @@ constexpr const char* kUsage =
     "failure exits with a non-zero status and a message on standard error, and\n"
     "writes no file.\n";
 
-std::optional<corvella::ProgramForm> ParseForm(const std::string& name) {
-  if (name == "matrix") return corvella::ProgramForm::Matrix;
-  if (name == "std") return corvella::ProgramForm::Standard;
-  if (name == "eqw") return corvella::ProgramForm::Eqw;
-  return std::nullopt;
-}
-
 // A mistake in the command line: the message and the usage, status 2.
 int UsageError(const std::string& message) {
   std::cerr << "corvella-build: " << message << "\n" << kUsage;
@@ -148,8 +142,10 @@ struct Options {
 
 // One line per problem on standard output; status 1 when there is any.
 int Check(const corvella::MenuBar& bar, const Options& options) {
-  const std::vector<corvella::Problem> problems = corvella::CheckBar(
-      bar, options.form, *corvella::CalculatorModelOfOption(options.model.value_or("ti89")));
+  const std::vector<corvella::Problem> problems =
+      corvella::CheckBar(bar, options.form,
+                         corvella::CalculatorModelOfOption(options.model.value_or(""))
+                             .value_or(corvella::kDefaultCalculatorModel));
   for (const corvella::Problem& problem : problems)
     std::cout << corvella::ProblemLine(problem) << "\n";
   std::cout.flush();
@@ -174,8 +170,8 @@ std::optional<std::string> ProgramName(const Options& options, const std::string
 int WritePreview(const corvella::MenuBar& bar, const Options& options) {
   corvella::PreviewRequest request;
   request.form = options.form;
-  request.model = corvella::CalculatorModel::Ti89;
-  if (options.model) request.model = *corvella::CalculatorModelOfOption(*options.model);
+  request.model = corvella::CalculatorModelOfOption(options.model.value_or(""))
+                      .value_or(corvella::kDefaultCalculatorModel);
   if (options.menu) {
     request.openMenu = std::stoi(*options.menu);
     if (request.openMenu > bar.MenuCount)
@@ -203,7 +199,8 @@ int Send(const Options& options, const corvella::MenuBar& bar, const std::string
   request.settings.cable = *corvella::LinkCableOfOption(options.cable.value_or("silverlink"));
   request.settings.port =
       options.port ? std::stoi(*options.port) : corvella::DefaultLinkPort(request.settings.cable);
-  request.settings.model = *corvella::CalculatorModelOfOption(options.model.value_or("ti89"));
+  request.settings.model = corvella::CalculatorModelOfOption(options.model.value_or(""))
+                               .value_or(corvella::kDefaultCalculatorModel);
   const std::unique_ptr<corvella::CalculatorLink> link = corvella::MakeTilpLink();
   const corvella::SendOutcome outcome = corvella::SendProgramToCalculator(
       *link, bar, options.form, corvella::BuildProgram(bar, options.form), request,
@@ -269,7 +266,7 @@ int main(int argc, char** argv) {
       }
       if (form) {
         formGiven = true;
-        std::optional<corvella::ProgramForm> parsed = ParseForm(*form);
+        std::optional<corvella::ProgramForm> parsed = corvella::ProgramFormOfWord(*form);
         if (!parsed) return UsageError("unknown form \"" + *form + "\"");
         options.form = *parsed;
       }
@@ -338,8 +335,8 @@ int main(int argc, char** argv) {
   if (options.check) return Check(bar, options);
   if (options.send) return Send(options, bar, fileName);
   if (options.preview) return WritePreview(bar, options);
-  const std::string text = corvella::BuildProgram(bar, options.form);
   if (!options.exportFile) {
+    const std::string text = corvella::BuildProgram(bar, options.form);
     std::fwrite(text.data(), 1, text.size(), stdout);
     // The text is written all the same, as the window copies it, and the
     // quotes are named as the window names them.
@@ -349,15 +346,18 @@ int main(int argc, char** argv) {
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
 
+  // The window's steps: what the program rules out is said before the name.
+  const std::optional<std::string> program = corvella::ProgramOf(bar, options.form);
+  const corvella::ProgramToExport toExport{bar, options.form, program};
   const std::optional<corvella::CalculatorModel> exportModel =
       corvella::ModelOfFileName(std::filesystem::path(*options.exportFile).filename().string());
-  if (corvella::Result errors = corvella::CheckBarForExport(bar, options.form, *exportModel);
-      !errors.ok())
-    return Refuse(errors.error());
+  if (corvella::Result checked = corvella::CheckProgramForExport(toExport, *exportModel);
+      !checked.ok())
+    return Refuse(checked.error());
   std::string error;
   const std::optional<std::string> name = ProgramName(options, fileName, error);
   if (!name) return Refuse(error);
-  const corvella::Result exported = corvella::ExportProgramFile(
-      *options.exportFile, text, *name, options.folder.value_or(corvella::kDefaultFolder));
+  const corvella::Result exported = corvella::ExportProgram(
+      *options.exportFile, toExport, *name, options.folder.value_or(corvella::kDefaultFolder));
   return exported.ok() ? 0 : Refuse(exported.error());
 }

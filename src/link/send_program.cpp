@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "calculator/calculator_names.h"
-#include "calculator/problems.h"
+#include "calculator/program_export.h"
 #include "calculator/program_file.h"
 #include "link/link_messages.h"
 
@@ -34,6 +34,23 @@ class OpenLink {
   CalculatorLink& link_;
 };
 
+// Names the models that have a port for the cable (only DirectLink is not on all).
+std::string CableDoesNotFit(const LinkSettings& settings) {
+  std::string port;
+  std::string models;
+  for (const CalculatorFacts& facts : kCalculatorModels)
+    for (const CableFit& fit : facts.cables) {
+      if (fit.cable != settings.cable) continue;
+      if (!port.empty()) port += " or the ";
+      port += fit.calledOver.empty() ? facts.name : fit.calledOver;
+      if (!models.empty()) models += " or ";
+      models += facts.name;
+    }
+  return std::string("The ") + LinkCableName(settings.cable) +
+         " cable fits only the USB port of the " + port + ": choose " + models +
+         ", or the cable for the " + CalculatorModelName(settings.model) + ".";
+}
+
 }  // namespace
 
 std::string CalculatorPath(const std::string& folder, const std::string& name) {
@@ -46,20 +63,15 @@ SendOutcome SendProgramToCalculator(CalculatorLink& link, const MenuBar& bar, Pr
                                     const SendProgress& progress) {
   using Kind = SendOutcome::Kind;
   // The export's checks, in the export's order, before the cable is touched.
-  if (Result errors = CheckBarForExport(bar, form, request.settings.model); !errors.ok())
-    return Outcome(Kind::Refused, errors.error());
-  const ProgramFile file =
-      BuildProgramFile(programText, request.name, request.folder, request.settings.model);
+  const ProgramFile file = MakeProgramFile({bar, form, programText}, request.name, request.folder,
+                                           request.settings.model);
   if (!file.ok()) return Outcome(Kind::Refused, file.error());
   const std::string name = *CheckProgramName(request.name);
   const std::string folder = *CheckFolderName(request.folder);
   const std::string path = CalculatorPath(folder, name);
   const LinkSettings& settings = request.settings;
-  if (settings.cable == LinkCable::DirectLink && settings.model != CalculatorModel::Ti89)
-    return Outcome(Kind::Refused,
-                   std::string("The DirectLink cable fits only the USB port of the TI-89 "
-                               "Titanium: choose TI-89, or the cable for the ") +
-                       CalculatorModelName(settings.model) + ".");
+  if (!LinkCalculatorOf(settings.model, settings.cable))
+    return Outcome(Kind::Refused, CableDoesNotFit(settings));
   if (settings.port < kMinLinkPort || settings.port > kMaxLinkPort)
     return Outcome(Kind::Refused, "The port must be 1 to 4.");
 

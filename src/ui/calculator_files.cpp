@@ -4,10 +4,12 @@
 #include <QDialog>
 #include <QLocale>
 #include <QWidget>
+#include <cctype>
 #include <filesystem>
 
 #include "calculator/calculator_names.h"
 #include "calculator/problems.h"
+#include "calculator/program_export.h"
 #include "link/tilp_link.h"
 #include "model/quoted_texts.h"
 #include "storage/menu_bar_file.h"
@@ -21,32 +23,36 @@ namespace {
 
 constexpr const char* kRefusedExport = "The program cannot be exported. ";
 constexpr const char* kRefusedSend = "The program cannot be sent. ";
-// Both cases of each extension: the file dialog matches names case by case.
-constexpr const char* kImportFilters =
-    "Calculator programs and texts (*.89p *.9xp *.v2p *.txt *.89P *.9XP *.V2P *.TXT);;"
-    "Calculator program files (*.89p *.9xp *.v2p *.89P *.9XP *.V2P);;"
-    "Text files (*.txt *.TXT);;"
-    "All files (*)";
+// The program files' patterns, "*.89p *.9xp *.v2p", or in upper case: the
+// file dialog matches names case by case.
+std::string ProgramFilePatterns(bool upper) {
+  std::string patterns;
+  for (const CalculatorFacts& calculator : kCalculatorModels) {
+    patterns += (patterns.empty() ? "*" : " *") + std::string(calculator.extension);
+    if (upper)
+      for (std::size_t i = patterns.size() - calculator.extension.size(); i < patterns.size(); ++i)
+        patterns[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(patterns[i])));
+  }
+  return patterns;
+}
+
+std::string ImportFilters() {
+  const std::string lower = ProgramFilePatterns(false);
+  const std::string upper = ProgramFilePatterns(true);
+  return "Calculator programs and texts (" + lower + " *.txt " + upper + " *.TXT);;" +
+         "Calculator program files (" + lower + " " + upper + ");;" +
+         "Text files (*.txt *.TXT);;All files (*)";
+}
 
 // The file dialog's filters, the chosen calculator's first.
 std::string ExportFilters(CalculatorModel model) {
   const std::string extension = ProgramFileExtension(model);
   return std::string(CalculatorModelName(model)) + " program (*" + extension + ");;" +
-         "Calculator program files (*.89p *.9xp *.v2p);;All files (*)";
+         "Calculator program files (" + ProgramFilePatterns(false) + ");;All files (*)";
 }
 
 // The option caption that names the form.
-QString FormCaption(ProgramForm form) {
-  switch (form) {
-    case ProgramForm::Standard:
-      return QStringLiteral("Std Toolbar");
-    case ProgramForm::Eqw:
-      return QStringLiteral("EQW Toolbar");
-    case ProgramForm::Matrix:
-      break;
-  }
-  return QStringLiteral("Tavlo Toolbar");
-}
+QString FormCaption(ProgramForm form) { return QString::fromUtf8(GrammarOf(form).caption); }
 
 QString ImportedSummary(const ImportedProgram& imported) {
   const int menus = imported->bar.MenuCount;
@@ -54,6 +60,12 @@ QString ImportedSummary(const ImportedProgram& imported) {
       .arg(FormCaption(imported->form))
       .arg(menus)
       .arg(menus == 1 ? "" : "s");
+}
+
+// The program box's text, or no program while it shows "No Menu Entered".
+ProgramToExport ToExport(const MenuBar& bar, const std::string& program, ProgramForm form) {
+  if (program == kNoMenuEntered) return {bar, form, std::nullopt};
+  return {bar, form, program};
 }
 
 // A text file has no program name: its own name before the first "." stands
@@ -72,22 +84,10 @@ CalculatorFiles::CalculatorFiles(Session& session, Platform& platform, QWidget* 
 // itself rules out is said before the user is asked anything; the names are
 // checked by the dialog, the file name by the core as it writes.
 QString CalculatorFiles::Export(const std::string& program, ProgramForm form) {
-  if (program == kNoMenuEntered) {
-    platform_.ShowMessage(std::string(kRefusedExport) +
-                          "There is no program yet: type a menu name first.");
-    return {};
-  }
-  // The errors the problem list shows; the program's own text is checked next.
-  const Result errors = CheckBarForExport(session_.Bar(), form, session_.LastExport().model);
-  if (!errors.ok()) {
-    platform_.ShowMessage(kRefusedExport + errors.error());
-    return {};
-  }
-  // Any valid name and folder do here: only the text is being checked.
-  const ProgramFile text =
-      BuildProgramFile(program, kEqwProgramName, kDefaultFolder, CalculatorModel::Ti89);
-  if (!text.ok()) {
-    platform_.ShowMessage(kRefusedExport + text.error());
+  if (const Result checked = CheckProgramForExport(ToExport(session_.Bar(), program, form),
+                                                   session_.LastExport().model);
+      !checked.ok()) {
+    platform_.ShowMessage(kRefusedExport + checked.error());
     return {};
   }
 
@@ -113,7 +113,8 @@ QString CalculatorFiles::Export(const std::string& program, ProgramForm form) {
   // The extension typed in the file dialog has the last word: the file is
   // for the calculator its extension names, and the status line says which.
   const std::filesystem::path file(path);
-  const Result written = ExportProgramFile(file, program, chosen.name, chosen.folder);
+  const Result written =
+      ExportProgram(file, ToExport(session_.Bar(), program, form), chosen.name, chosen.folder);
   if (!written.ok()) {
     platform_.ShowMessage(written.error());
     return {};
@@ -143,14 +144,10 @@ void CalculatorFiles::Copy(const std::string& program, ProgramForm form,
 // The export's refusals of the text come first; the dialog checks the names
 // and sends, and the names it tried stand for the next Send or Export.
 QString CalculatorFiles::Send(const std::string& program, ProgramForm form) {
-  if (program == kNoMenuEntered) {
-    platform_.ShowMessage(std::string(kRefusedSend) +
-                          "There is no program yet: type a menu name first.");
-    return {};
-  }
-  if (const Result errors = CheckBarForExport(session_.Bar(), form, session_.LastExport().model);
-      !errors.ok()) {
-    platform_.ShowMessage(kRefusedSend + errors.error());
+  if (const Result checked = CheckProgramForExport(ToExport(session_.Bar(), program, form),
+                                                   session_.LastExport().model);
+      !checked.ok()) {
+    platform_.ShowMessage(kRefusedSend + checked.error());
     return {};
   }
   if (!link_) {
@@ -173,7 +170,7 @@ QString CalculatorFiles::Send(const std::string& program, ProgramForm form) {
 
 std::optional<ImportedBar> CalculatorFiles::ImportFile() {
   const std::string path =
-      platform_.ChooseOpenFile("Import Program", session_.ProgramFolder(), kImportFilters);
+      platform_.ChooseOpenFile("Import Program", session_.ProgramFolder(), ImportFilters());
   if (path.empty()) return {};
   const std::filesystem::path file(path);
   const QString shown = ShownFileName(file.filename().string());

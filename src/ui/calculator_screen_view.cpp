@@ -16,9 +16,6 @@ namespace corvella {
 
 namespace {
 
-constexpr CalculatorModel kModels[] = {CalculatorModel::Ti89, CalculatorModel::Ti92Plus,
-                                       CalculatorModel::Voyage200};
-constexpr const char* kModelNames[] = {"TI-89", "TI-92 Plus", "Voyage 200"};
 constexpr int kScales[] = {2, 3, 4};
 constexpr const char* kModelKey = "preview/model";
 constexpr const char* kScaleKey = "preview/scale";
@@ -78,7 +75,8 @@ CalculatorScreenView::CalculatorScreenView(QWidget* parent) : QWidget(parent, Qt
   setWindowTitle("Calculator Screen");
   modelBox_ = new QComboBox(this);
   modelBox_->setObjectName("PreviewModel");
-  for (const char* name : kModelNames) modelBox_->addItem(name);
+  for (const CalculatorFacts& calculator : kCalculatorModels)
+    modelBox_->addItem(QString::fromUtf8(calculator.name));
   scaleBox_ = new QComboBox(this);
   scaleBox_->setObjectName("PreviewScale");
   for (int scale : kScales) scaleBox_->addItem(QStringLiteral("%1\u00D7").arg(scale));
@@ -108,7 +106,8 @@ CalculatorScreenView::CalculatorScreenView(QWidget* parent) : QWidget(parent, Qt
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   const QSettings settings;
-  modelBox_->setCurrentIndex(std::clamp(settings.value(kModelKey, 0).toInt(), 0, 2));
+  modelBox_->setCurrentIndex(std::clamp(settings.value(kModelKey, 0).toInt(), 0,
+                                        static_cast<int>(kCalculatorModels.size()) - 1));
   scaleBox_->setCurrentIndex(std::clamp(settings.value(kScaleKey, 1).toInt(), 0, 2));
   connect(modelBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
     QSettings().setValue(kModelKey, index);
@@ -139,7 +138,7 @@ void CalculatorScreenView::Show(const MenuBar& bar, ProgramForm form) {
 }
 
 CalculatorModel CalculatorScreenView::model() const {
-  return kModels[std::max(0, modelBox_->currentIndex())];
+  return kCalculatorModels[static_cast<std::size_t>(std::max(0, modelBox_->currentIndex()))].model;
 }
 
 int CalculatorScreenView::scale() const { return kScales[std::max(0, scaleBox_->currentIndex())]; }
