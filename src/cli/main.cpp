@@ -32,13 +32,13 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: corvella-build [--form matrix|std|eqw] [--export FILE.89p|FILE.9xp|FILE.v2p]\n"
+    "Usage: corvella-build [--form {forms}] [--export {export-files}]\n"
     "                      [--name NAME] [--folder FOLDER] FILE.dat\n"
-    "       corvella-build [--form matrix|std|eqw] --send\n"
+    "       corvella-build [--form {forms}] --send\n"
     "                      [--cable silverlink|directlink|blacklink|graylink|tiemu]\n"
-    "                      [--port N] [--model ti89|ti92p|v200] [--replace]\n"
+    "                      [--port N] [--model {models}] [--replace]\n"
     "                      [--name NAME] [--folder FOLDER] FILE.dat\n"
-    "       corvella-build --check [--form matrix|std|eqw] [--model ti89|ti92p|v200] FILE.dat\n"
+    "       corvella-build --check [--form {forms}] [--model {models}] FILE.dat\n"
     "       corvella-build --import PROGRAM --save OUT.dat\n"
     "\n"
     "Loads a Corvella menu bar file and writes the calculator program text of\n"
@@ -50,7 +50,7 @@ constexpr const char* kUsage =
     "  --export FILE   write the program as a calculator program file instead,\n"
     "                  for the link program (TiLP) to send; nothing goes to\n"
     "                  standard output. The extension picks the calculator, in\n"
-    "                  any case: .89p TI-89, .9xp TI-92 Plus, .v2p Voyage 200.\n"
+    "                  any case: {extensions-named}.\n"
     "  --name NAME     the program's name on the calculator (with --export):\n"
     "                  1 to 8 letters, digits or _, a letter first, not the name\n"
     "                  of a calculator command; upper case becomes lower case.\n"
@@ -64,9 +64,8 @@ constexpr const char* kUsage =
     "                  (the TiEmu emulator's virtual cable)\n"
     "  --port N        the cable's port, 1 to 4 (with --send); default 1, and 2\n"
     "                  for tiemu\n"
-    "  --model MODEL   the calculator (with --send, --preview or --check): ti89 (the\n"
-    "                  default; 160 x 100; over directlink, the TI-89 Titanium),\n"
-    "                  ti92p or v200 (240 x 128)\n"
+    "  --model MODEL   the calculator (with --send, --preview or --check):\n"
+    "{model-rows}"
     "  --replace       replace a program of the same name and folder already on\n"
     "                  the calculator (with --send); without it such a send is\n"
     "                  refused and the calculator's program is kept\n"
@@ -87,7 +86,7 @@ constexpr const char* kUsage =
     "                  lists anything, 0 with no output when the bar is clean.\n"
     "  --import PROGRAM\n"
     "                  read a menu bar back from a calculator program in any of\n"
-    "                  the three forms: a program file (.89p, .9xp, .v2p) in\n"
+    "                  the three forms: a program file ({extensions}) in\n"
     "                  text form, or a text file holding the program (one line\n"
     "                  or one statement per line; UTF-8, or the bytes this tool\n"
     "                  writes to standard output)\n"
@@ -110,9 +109,43 @@ constexpr const char* kUsage =
     "failure exits with a non-zero status and a message on standard error, and\n"
     "writes no file.\n";
 
+// The usage text with the forms' and calculators' words from their tables.
+std::string Usage() {
+  std::string forms, models, exportFiles, extensions, extensionsNamed, modelRows;
+  for (const corvella::FormGrammar& form : corvella::kProgramForms)
+    forms += (forms.empty() ? "" : "|") + std::string(form.word);
+  for (const corvella::CalculatorFacts& c : corvella::kCalculatorModels) {
+    const bool first = models.empty();
+    models += (first ? "" : "|") + std::string(c.option);
+    exportFiles += (first ? "FILE" : "|FILE") + std::string(c.extension);
+    extensions += (first ? "" : ", ") + std::string(c.extension);
+    extensionsNamed += (first ? "" : ", ") + std::string(c.extension) + " " + std::string(c.name);
+    modelRows += "                  " + std::string(c.option) + ": the " + std::string(c.name) +
+                 " (" + std::to_string(c.screenWidth) + " x " + std::to_string(c.screenHeight) +
+                 ")" + (first ? ", the default" : "") + "\n";
+    for (const corvella::CableFit& fit : c.cables)
+      if (!fit.calledOver.empty())
+        modelRows += "                    over " +
+                     std::string(corvella::LinkCableOption(fit.cable)) + ", the " +
+                     std::string(fit.calledOver) + "\n";
+  }
+  std::string text = kUsage;
+  const auto put = [&text](std::string_view key, const std::string& value) {
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at))
+      text.replace(at, key.size(), value);
+  };
+  put("{forms}", forms);
+  put("{models}", models);
+  put("{export-files}", exportFiles);
+  put("{extensions-named}", extensionsNamed);
+  put("{extensions}", extensions);
+  put("{model-rows}", modelRows);
+  return text;
+}
+
 // A mistake in the command line: the message and the usage, status 2.
 int UsageError(const std::string& message) {
-  std::cerr << "corvella-build: " << message << "\n" << kUsage;
+  std::cerr << "corvella-build: " << message << "\n" << Usage();
   return 2;
 }
 
@@ -231,7 +264,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
+      std::cout << Usage();
       return 0;
     }
     if (arg == "--version") {
