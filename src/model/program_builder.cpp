@@ -25,47 +25,12 @@ class Counter {
   std::size_t size_ = 0;
 };
 
-// Copies n bytes with at most four fixed-size moves for the short texts a bar
-// is made of (names, entries and descriptions are mostly under 64 bytes):
-// two overlapping moves cover any length between a size and its double, and
-// they compile to plain loads and stores where a call to memcpy would cost
-// more than the copy itself.
-template <std::size_t Size>
-inline void MovePair(char* to, const char* from, std::size_t n) {
-  char head[Size];
-  char tail[Size];
-  std::memcpy(head, from, Size);
-  std::memcpy(tail, from + n - Size, Size);
-  std::memcpy(to, head, Size);
-  std::memcpy(to + n - Size, tail, Size);
-}
-
-inline void CopyBytes(char* to, const char* from, std::size_t n) {
-  if (n <= 16) {
-    if (n >= 8) {
-      MovePair<8>(to, from, n);
-    } else if (n >= 4) {
-      MovePair<4>(to, from, n);
-    } else if (n > 0) {
-      to[0] = from[0];
-      to[n / 2] = from[n / 2];
-      to[n - 1] = from[n - 1];
-    }
-  } else if (n <= 32) {
-    MovePair<16>(to, from, n);
-  } else if (n <= 64) {
-    MovePair<32>(to, from, n);
-  } else {
-    std::memcpy(to, from, n);
-  }
-}
-
 class Writer {
  public:
   explicit Writer(char* at) : at_(at) {}
   void Put(char c) { *at_++ = c; }
   void Put(std::string_view text) {
-    CopyBytes(at_, text.data(), text.size());
+    std::memcpy(at_, text.data(), text.size());
     at_ += text.size();
   }
 
