@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculator/calculator_names.h"
@@ -18,6 +19,7 @@
 #include "calculator/program_export.h"
 #include "calculator/program_file.h"
 #include "calculator/program_import.h"
+#include "cli/bar_input.h"
 #include "cli/preview_png.h"
 #include "link/calculator_link.h"
 #include "link/send_program.h"
@@ -31,16 +33,21 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: corvella-build [--form {forms}] [--export {export-files}]\n"
-    "                      [--name NAME] [--folder FOLDER] FILE.dat\n"
-    "       corvella-build [--form {forms}] --send\n"
-    "                      [--cable silverlink|directlink|blacklink|graylink|tiemu]\n"
-    "                      [--port N] [--model {models}] [--replace]\n"
-    "                      [--name NAME] [--folder FOLDER] FILE.dat\n"
-    "       corvella-build --check [--form {forms}] [--model {models}] FILE.dat\n"
-    "       corvella-build --import PROGRAM --save OUT.dat\n"
-    "\n"
+// One line per way of calling the tool; a "\n" goes on with the same call.
+constexpr const char* kSynopsis[] = {
+    "[--form {forms}] [--export {export-files}]\n"
+    "[--name NAME] [--folder FOLDER] FILE.dat",
+    "[--form {forms}] --send\n"
+    "[--cable silverlink|directlink|blacklink|graylink|tiemu]\n"
+    "[--port N] [--model {models}] [--replace]\n"
+    "[--name NAME] [--folder FOLDER] FILE.dat",
+    "[--form {forms}] --preview OUT.png [--menu N]\n"
+    "[--model {models}] FILE.dat",
+    "--check [--form {forms}] [--model {models}] FILE.dat",
+    "--import PROGRAM --save OUT.dat",
+};
+
+constexpr const char* kUsageText =
     "Loads a Corvella menu bar file and writes the calculator program text of\n"
     "the chosen form to standard output, as raw bytes with no trailing newline.\n"
     "\n"
@@ -80,9 +87,10 @@ constexpr const char* kUsage =
     "  --check         list every place where the program of the form will not\n"
     "                  be what the menu bar file holds, one line each:\n"
     "                  \"menu M, entry E, description D: error: ...\" (as far as\n"
-    "                  the place goes; \"program\" for the whole program), an\n"
-    "                  error where an export is refused, a warning where the\n"
-    "                  program is made but differs. Exits with status 1 when it\n"
+    "                  the place goes; \"program\" for the whole program, \"file\"\n"
+    "                  for what a damaged file lacks), an error where an export\n"
+    "                  is refused, a warning where the program is made but\n"
+    "                  differs. Exits with status 1 when it\n"
     "                  lists anything, 0 with no output when the bar is clean.\n"
     "  --import PROGRAM\n"
     "                  read a menu bar back from a calculator program in any of\n"
@@ -107,7 +115,26 @@ constexpr const char* kUsage =
     "calculator; it then fails when no cable or calculator answers, when the\n"
     "calculator refuses a packet, or when the link breaks. Every refusal or\n"
     "failure exits with a non-zero status and a message on standard error, and\n"
-    "writes no file.\n";
+    "writes no file. A damaged menu bar file (cut short, with more menus than\n"
+    "fit, or not laid out as one) is used as far as it reads, and each thing it\n"
+    "lacks is named on standard error.\n";
+
+// The synopsis and the text, with the forms' and calculators' words still
+// to be filled in from their tables.
+std::string UsageWithKeys() {
+  std::string usage;
+  const char* lead = "Usage: corvella-build ";
+  for (const std::string_view line : kSynopsis) {
+    usage += lead;
+    for (const char c : line) {
+      usage += c;
+      if (c == '\n') usage += "                      ";
+    }
+    usage += '\n';
+    lead = "       corvella-build ";
+  }
+  return usage + "\n" + kUsageText;
+}
 
 // The usage text with the forms' and calculators' words from their tables.
 std::string Usage() {
@@ -129,7 +156,7 @@ std::string Usage() {
                      std::string(corvella::LinkCableOption(fit.cable)) + ", the " +
                      std::string(fit.calledOver) + "\n";
   }
-  std::string text = kUsage;
+  std::string text = UsageWithKeys();
   const auto put = [&text](std::string_view key, const std::string& value) {
     for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at))
       text.replace(at, key.size(), value);
@@ -173,17 +200,19 @@ struct Options {
   bool check = false;
 };
 
-// One line per problem on standard output; status 1 when there is any.
-int Check(const corvella::MenuBar& bar, const Options& options) {
+// One line per problem on standard output, what the file lacked first;
+// status 1 when there is any.
+int Check(const corvella::LoadedBar& loaded, const Options& options) {
   const std::vector<corvella::Problem> problems =
-      corvella::CheckBar(bar, options.form,
+      corvella::CheckBar(loaded.bar, options.form,
                          corvella::CalculatorModelOfOption(options.model.value_or(""))
                              .value_or(corvella::kDefaultCalculatorModel));
+  corvella::ListDamage(std::cout, loaded.notes);
   for (const corvella::Problem& problem : problems)
     std::cout << corvella::ProblemLine(problem) << "\n";
   std::cout.flush();
   if (!std::cout) return 1;
-  return problems.empty() ? 0 : 1;
+  return problems.empty() && loaded.notes.empty() ? 0 : 1;
 }
 
 // The program name given with --name, or the one taken from the file name.
@@ -352,20 +381,13 @@ int main(int argc, char** argv) {
     if (!why.empty()) return Refuse(why);
   }
 
-  const std::filesystem::path path(*options.file);
-  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  const std::string fileName = path.filename().string();
-  std::optional<std::string> bytes = corvella::ReadFile(folder, fileName);
-  if (!bytes) return Refuse("cannot read \"" + *options.file + "\"");
+  const std::string fileName = std::filesystem::path(*options.file).filename().string();
+  const corvella::ResultOf<corvella::LoadedBar> loaded = corvella::LoadBarFile(*options.file);
+  if (!loaded.ok()) return Refuse(loaded.error());
+  const corvella::MenuBar& bar = loaded->bar;
 
-  // The same steps as the window's Load: reset, read, show menu 1.
-  corvella::MenuBar bar;
-  bar.NewMenuBar();
-  corvella::ReadMenuBar(*bytes, bar);
-  bar.GoToMenu(1);
-  bar.ShowPage();
-
-  if (options.check) return Check(bar, options);
+  if (options.check) return Check(*loaded, options);
+  corvella::WarnOfDamage(std::cerr, *options.file, loaded->notes);
   if (options.send) return Send(options, bar, fileName);
   if (options.preview) return WritePreview(bar, options);
   if (!options.exportFile) {

@@ -71,7 +71,7 @@ bool Session::LoadPicked() {
   if (pickedFile_.empty()) return false;
   SessionState before = Current(true);
   bar_.NewMenuBar();
-  GetFromDisk(folder_, pickedFile_, bar_);
+  loadNotes_ = GetFromDisk(folder_, pickedFile_, bar_);
   bar_.GoToMenu(1);
   openFile_ = pickedFile_;
   savedText_ = MenuBarFileText(bar_);
@@ -123,7 +123,7 @@ bool Session::LoadFrom(const std::filesystem::path& file) {
   if (!ReadFile(file.parent_path(), name)) return false;
   SessionState before = Current(true);
   bar_.NewMenuBar();
-  GetFromDisk(file.parent_path(), name, bar_);
+  loadNotes_ = GetFromDisk(file.parent_path(), name, bar_);
   bar_.GoToMenu(1);
   openFile_ = InFolder(file, folder_) ? name : std::string();
   savedText_ = MenuBarFileText(bar_);

@@ -17,6 +17,7 @@
 #include "model/program_builder.h"
 #include "model/undo_history.h"
 #include "storage/file_io.h"
+#include "storage/menu_bar_file.h"
 
 namespace corvella {
 
@@ -77,6 +78,9 @@ class Session {
   // Loads the picked file as a step: its bar on menu 1, the file open, its
   // name in the File Name and the picked file forgotten. Nothing without one.
   bool LoadPicked();
+  // What the last load found wrong with its file (a damaged file is loaded
+  // as far as it can be read); empty when the file was whole.
+  const LoadNotes& LastLoadNotes() const { return loadNotes_; }
   // The question asked before unsaved changes are left, naming the file the
   // File Name would save them to.
   std::string UnsavedChangesQuestion() const;
@@ -129,6 +133,7 @@ class Session {
   std::string pickedFile_;
   std::string fileNameText_;
   std::string savedText_;
+  LoadNotes loadNotes_;
   UndoHistory<SessionState> history_{kUndoSteps};
   ExportChoices exportChoices_;
   std::string exportProposedFrom_;

@@ -20,6 +20,12 @@ std::string Reason(int err) { return std::strerror(err); }
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
+// The file as the user named it: its folder too, unless that is the current one.
+std::string Shown(const fs::path& folder, const std::string& name) {
+  if (folder.empty() || folder == ".") return name;
+  return (folder / name).string();
+}
+
 // write(2) until all bytes are out; false with errno set on failure.
 bool WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
@@ -37,19 +43,32 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& folder, const std::string& name) {
-  std::error_code ec;
-  fs::path path = folder / name;
-  if (!fs::is_regular_file(path, ec)) return std::nullopt;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  ResultOf<std::string> bytes = ReadFileChecked(folder, name);
+  if (!bytes.ok()) return std::nullopt;
+  return std::move(bytes).value();
+}
+
+ResultOf<std::string> ReadFileChecked(const fs::path& folder, const std::string& name) {
+  const fs::path path = folder / name;
+  // Opened without blocking, so that a pipe or device named by mistake is
+  // refused rather than waited on.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return ResultOf<std::string>::Fail(Reason(errno));
 
   // One buffer of the file's length, read in as few calls as the system
   // allows; a file that grew since it was measured goes on through a spare
   // buffer, so reaching its end never costs a copy of the whole.
   struct stat status {};
+  const bool measured = ::fstat(fd, &status) == 0;
+  if (!measured || !S_ISREG(status.st_mode)) {
+    const std::string why = !measured                 ? Reason(errno)
+                            : S_ISDIR(status.st_mode) ? std::string("it is a folder")
+                                                      : std::string("it is not a plain file");
+    ::close(fd);
+    return ResultOf<std::string>::Fail(why);
+  }
   std::string bytes;
-  if (::fstat(fd, &status) == 0 && status.st_size > 0)
-    bytes.resize(static_cast<std::size_t>(status.st_size));
+  if (status.st_size > 0) bytes.resize(static_cast<std::size_t>(status.st_size));
   std::size_t used = 0;
   char spare[4096];
   for (;;) {
@@ -59,8 +78,9 @@ std::optional<std::string> ReadFile(const fs::path& folder, const std::string& n
     const ssize_t n = ::read(fd, at, room);
     if (n < 0) {
       if (errno == EINTR) continue;
+      const int err = errno;
       ::close(fd);
-      return std::nullopt;
+      return ResultOf<std::string>::Fail(Reason(err));
     }
     if (n == 0) break;
     if (inPlace) {
@@ -88,9 +108,17 @@ Result WriteFileReplacing(const fs::path& folder, const std::string& name,
   if (std::string why = CheckPlainName(name); !why.empty())
     return Result::Fail("Could not save " + Quoted(name) + ": " + why + ".");
   fs::path target = folder / name;
+  const std::string shown = Quoted(Shown(folder, name));
   std::string temp = (folder / ("." + name + ".XXXXXX")).string();
   int fd = ::mkstemp(temp.data());
-  if (fd < 0) return Result::Fail("Could not save " + Quoted(name) + ": " + Reason(errno) + ".");
+  if (fd < 0) {
+    const int err = errno;
+    std::error_code error;
+    if (err == ENOENT && !fs::exists(folder, error))
+      return Result::Fail("Could not save " + shown + ": the folder " + Quoted(folder.string()) +
+                          " does not exist.");
+    return Result::Fail("Could not save " + shown + ": " + Reason(err) + ".");
+  }
 
   // Keep the permissions a user gave the old file; new files get the usual ones.
   struct stat old_stat {};
@@ -116,7 +144,7 @@ Result WriteFileReplacing(const fs::path& folder, const std::string& name,
   }
   if (!written) {
     ::unlink(temp.c_str());
-    return Result::Fail("Could not save " + Quoted(name) + ": " + Reason(err) + ".");
+    return Result::Fail("Could not save " + shown + ": " + Reason(err) + ".");
   }
   return Result::Ok();
 }

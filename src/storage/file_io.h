@@ -15,6 +15,9 @@ namespace corvella {
 
 // The bytes of the file, or nullopt when it cannot be opened or read.
 std::optional<std::string> ReadFile(const std::filesystem::path& folder, const std::string& name);
+// The bytes of the file, or why it cannot be read: the system's reason
+// ("No such file or directory"), or that it is a folder or no plain file.
+ResultOf<std::string> ReadFileChecked(const std::filesystem::path& folder, const std::string& name);
 
 // Writes the bytes to a temporary file beside the target, flushes it, then
 // renames it over the target. On any failure the old file is untouched and

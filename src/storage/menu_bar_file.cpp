@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/menu_bar_file.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
+#include "model/calculator_characters.h"
 #include "storage/seq_records.h"
 
 namespace corvella {
@@ -23,32 +26,126 @@ std::string MenuBarFileText(const MenuBar& bar) {
 
 namespace {
 
-// Reads one menu into the record; false at the first read past the end.
-bool ReadMenu(RecordReader& in, MenuRecord& menu) {
-  std::optional<std::string> field = in.InputField();
-  if (!field) return false;
-  menu.Title = std::move(*field);
-  for (int e = 1; e <= kEntries; ++e) {
-    if (!(field = in.InputField())) return false;
-    menu.Item(e) = std::move(*field);
-    for (int n = 1; n <= kDescriptions; ++n) {
-      if (!(field = in.InputField())) return false;
-      menu.Description(e, n) = std::move(*field);
-    }
-  }
-  return true;
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool OnlySpace(std::string_view bytes) { return std::all_of(bytes.begin(), bytes.end(), IsSpace); }
+
+// The line a byte position lies on, counting CR LF, LF and a lone CR as one end.
+int LineAt(std::string_view bytes, std::size_t pos) {
+  int line = 1;
+  for (std::size_t i = 0; i < pos && i < bytes.size(); ++i)
+    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n')))
+      ++line;
+  return line;
 }
+
+// A menu's name for a note, cut when it is long (garbage can make it so).
+std::string NameInNote(const std::string& title) {
+  constexpr std::size_t kLongest = 24;
+  if (title.empty()) return {};
+  if (title.size() <= kLongest) return " (\"" + ShownUtf8(title) + "\")";
+  return " (\"" + ShownUtf8(title.substr(0, kLongest)) + "...\")";
+}
+
+// Reads menus while checking each record against the file's layout: the
+// name alone on its line, then ten lines of nine fields, every field quoted.
+// A field that the end of the bytes cut off is the cut's fault, not the layout's.
+class MenuReader {
+ public:
+  explicit MenuReader(std::string_view bytes) : bytes_(bytes), in_(bytes) {}
+
+  bool AtEnd() const { return in_.AtEnd(); }
+  std::size_t Position() const { return in_.Position(); }
+
+  // Reads one menu into the record (menu number `place`); false at the
+  // first read past the end.
+  bool ReadMenu(int place, MenuRecord& menu) {
+    std::optional<std::string> field = Field(place, 0, 0);
+    if (!field) return false;
+    menu.Title = std::move(*field);
+    for (int e = 1; e <= kEntries; ++e) {
+      if (!(field = Field(place, e, 0))) return false;
+      menu.Item(e) = std::move(*field);
+      for (int n = 1; n <= kDescriptions; ++n) {
+        if (!(field = Field(place, e, n))) return false;
+        menu.Description(e, n) = std::move(*field);
+      }
+    }
+    return true;
+  }
+
+  // Where the layout first broke, as a note; empty while it holds.
+  const std::string& LayoutNote() const { return layoutNote_; }
+  // Forgets a break found at or after the position (blank lines at the end).
+  void ForgetLayoutFrom(std::size_t pos) {
+    if (!layoutNote_.empty() && layoutAt_ >= pos) layoutNote_.clear();
+  }
+
+ private:
+  // Field n of the record of the menu's name (entry 0) or of an entry.
+  std::optional<std::string> Field(int place, int entry, int n) {
+    if (n == 0) recordStart_ = in_.Position();
+    std::optional<std::string> field = in_.InputField();
+    if (!field || !layoutNote_.empty() || in_.LastFieldEnd() == FieldEnd::BytesEnd) return field;
+    const bool endsRecord = entry == 0 || n == kDescriptions;
+    if (!in_.LastFieldQuoted() || (in_.LastFieldEnd() == FieldEnd::LineEnd) != endsRecord) {
+      const std::string record =
+          entry == 0 ? "the name of menu " + std::to_string(place)
+                     : "menu " + std::to_string(place) + ", entry " + std::to_string(entry);
+      layoutAt_ = recordStart_;
+      layoutNote_ = "From line " + std::to_string(LineAt(bytes_, recordStart_)) + " on (" + record +
+                    "), the file is not laid out as a menu bar file: what was read from there "
+                    "on may be wrong.";
+    }
+    return field;
+  }
+
+  std::string_view bytes_;
+  RecordReader in_;
+  std::size_t recordStart_ = 0;
+  std::size_t layoutAt_ = 0;
+  std::string layoutNote_;
+};
 
 }  // namespace
 
-void ReadMenuBar(std::string_view bytes, MenuBar& bar) {
+LoadNotes ReadMenuBar(std::string_view bytes, MenuBar& bar) {
   bar.CountMenusUpTo(0);
-  RecordReader in(bytes);
-  // A tenth menu has no place: the load ends there with 9 menus.
-  for (int p = 1; !in.AtEnd() && p <= kMenuPlaces; ++p) {
-    if (!ReadMenu(in, bar.Menus(p))) return;
-    bar.CountMenusUpTo(p);
+  if (OnlySpace(bytes)) return {"The file holds no menu."};
+  MenuReader in(bytes);
+  LoadNotes notes;
+  std::string cutShort;
+  // Menus beyond the bar's places are read only to be counted.
+  MenuRecord beyond;
+  int whole = 0;
+  for (int p = 1; !in.AtEnd(); ++p) {
+    const std::size_t menuStart = in.Position();
+    MenuRecord& menu = p <= kMenuPlaces ? bar.Menus(p) : beyond;
+    if (!in.ReadMenu(p, menu)) {
+      // Blank lines after the last menu are no menu at all.
+      if (OnlySpace(bytes.substr(menuStart)))
+        in.ForgetLayoutFrom(menuStart);
+      else
+        cutShort = "Menu " + std::to_string(p) + NameInNote(menu.Title) +
+                   " is incomplete and was dropped: the file ends inside it.";
+      break;
+    }
+    whole = p;
+    if (p <= kMenuPlaces) bar.CountMenusUpTo(p);
   }
+  if (!in.LayoutNote().empty()) notes.push_back(in.LayoutNote());
+  if (!cutShort.empty()) notes.push_back(cutShort);
+  if (whole > kMenuPlaces) {
+    const std::string first = std::to_string(kMenuPlaces + 1);
+    const std::string last = std::to_string(whole);
+    const int left = whole - kMenuPlaces;
+    notes.push_back("Only " + std::to_string(kMenuPlaces) + " of " + last + " menus fit: " +
+                    (left == 1   ? "menu " + first + " was"
+                     : left == 2 ? "menus " + first + " and " + last + " were"
+                                 : "menus " + first + " to " + last + " were") +
+                    " left out.");
+  }
+  return notes;
 }
 
 Result SaveMenu2Disk(const std::filesystem::path& folder, const std::string& fileNameTxt,
@@ -68,12 +165,12 @@ Result SaveMenu2Disk(const std::filesystem::path& folder, const std::string& fil
   return result;
 }
 
-void GetFromDisk(const std::filesystem::path& folder, const std::string& currentFile,
-                 MenuBar& bar) {
+LoadNotes GetFromDisk(const std::filesystem::path& folder, const std::string& currentFile,
+                      MenuBar& bar) {
   bar.CountMenusUpTo(0);
-  std::optional<std::string> bytes = ReadFile(folder, currentFile);
-  if (!bytes) return;
-  ReadMenuBar(*bytes, bar);
+  const ResultOf<std::string> bytes = ReadFileChecked(folder, currentFile);
+  if (!bytes.ok()) return {"The file cannot be read: " + bytes.error() + "."};
+  return ReadMenuBar(*bytes, bar);
 }
 
 std::string BaseName(const std::string& file) { return file.substr(0, file.find('.')); }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/menu_bar.h"
 #include "storage/file_io.h"
@@ -18,9 +19,16 @@ inline constexpr const char* kMenuBarExtension = ".dat";
 // The file's bytes for menus 1..MenuCount.
 std::string MenuBarFileText(const MenuBar& bar);
 
+// What a load found wrong with a file, one sentence each (UTF-8, a menu's
+// name as the window shows it); empty when the file was read whole.
+using LoadNotes = std::vector<std::string>;
+
 // Reads menus from the bytes into places 1.. and sets MenuCount, under the
-// load-until-failure rule: a menu cut short is read into its place but not counted.
-void ReadMenuBar(std::string_view bytes, MenuBar& bar);
+// load-until-failure rule: a menu cut short is read into its place but not
+// counted. The notes say what did not fit the file's layout: an empty file,
+// a menu cut short, menus beyond the places the bar has, records that are not
+// the name's one quoted field or an entry's nine.
+LoadNotes ReadMenuBar(std::string_view bytes, MenuBar& bar);
 
 // Writes the bar to fileNameTxt + ".dat". On success fileName becomes that
 // name; on failure nothing changes and the result says why. An empty name is
@@ -28,9 +36,10 @@ void ReadMenuBar(std::string_view bytes, MenuBar& bar);
 Result SaveMenu2Disk(const std::filesystem::path& folder, const std::string& fileNameTxt,
                      const MenuBar& bar, std::string& fileName);
 
-// Loads currentFile into the bar (which the caller has reset); silent when
-// the file cannot be read.
-void GetFromDisk(const std::filesystem::path& folder, const std::string& currentFile, MenuBar& bar);
+// Loads currentFile into the bar (which the caller has reset). A file that
+// cannot be read loads nothing, and the note says why.
+LoadNotes GetFromDisk(const std::filesystem::path& folder, const std::string& currentFile,
+                      MenuBar& bar);
 
 // The text before the first ".".
 std::string BaseName(const std::string& file);

@@ -45,10 +45,19 @@ void RecordReader::SkipLineEnd() {
 // After a quoted field: everything up to the next comma or line end is dropped.
 void RecordReader::SkipPastDelimiter() {
   while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !AtLineEnd()) ++pos_;
-  if (pos_ < bytes_.size() && bytes_[pos_] == ',')
+  SkipDelimiter();
+}
+
+void RecordReader::SkipDelimiter() {
+  if (pos_ >= bytes_.size()) {
+    lastEnd_ = FieldEnd::BytesEnd;
+  } else if (bytes_[pos_] == ',') {
+    lastEnd_ = FieldEnd::Comma;
     ++pos_;
-  else
+  } else {
+    lastEnd_ = FieldEnd::LineEnd;
     SkipLineEnd();
+  }
 }
 
 std::optional<std::string> RecordReader::InputField() {
@@ -56,6 +65,7 @@ std::optional<std::string> RecordReader::InputField() {
   if (AtEnd()) return std::nullopt;
 
   std::string field;
+  lastQuoted_ = false;
   if (bytes_[pos_] == kQuote) {
     ++pos_;
     // The text runs to the next quote; a doubled quote stands for one quote
@@ -64,7 +74,9 @@ std::optional<std::string> RecordReader::InputField() {
       const std::size_t quote = std::min(bytes_.find(kQuote, pos_), bytes_.size());
       field.append(bytes_, pos_, quote - pos_);
       pos_ = quote;
-      if (pos_ == bytes_.size()) break;
+      // A field whose closing quote never comes is not a quoted field.
+      lastQuoted_ = pos_ < bytes_.size();
+      if (!lastQuoted_) break;
       ++pos_;
       if (pos_ == bytes_.size() || bytes_[pos_] != kQuote) break;
       field += kQuote;
@@ -80,10 +92,7 @@ std::optional<std::string> RecordReader::InputField() {
   std::size_t end = pos_;
   while (end > start && IsBlank(bytes_[end - 1])) --end;
   field.assign(bytes_.substr(start, end - start));
-  if (pos_ < bytes_.size() && bytes_[pos_] == ',')
-    ++pos_;
-  else
-    SkipLineEnd();
+  SkipDelimiter();
   return field;
 }
 

@@ -20,6 +20,9 @@ void WriteRecord(std::string& out, std::initializer_list<std::string_view> field
 // Appends text CR LF.
 void PrintLine(std::string& out, std::string_view text);
 
+// What ended the field last read: a comma, a line end or the end of the bytes.
+enum class FieldEnd { Comma, LineEnd, BytesEnd };
+
 class RecordReader {
  public:
   explicit RecordReader(std::string_view bytes) : bytes_(bytes) {}
@@ -30,14 +33,24 @@ class RecordReader {
   // The next line up to CR LF, a lone CR or a lone LF; nullopt past the end.
   std::optional<std::string> LineInput();
   bool AtEnd() const { return pos_ >= bytes_.size(); }
+  // The shape of the field last read by InputField: whether it was enclosed
+  // in quotes (the closing one found) and what ended it. A reader that knows
+  // the records' layout checks a file against it with these.
+  bool LastFieldQuoted() const { return lastQuoted_; }
+  FieldEnd LastFieldEnd() const { return lastEnd_; }
+  // How far the reader has come, in bytes.
+  std::size_t Position() const { return pos_; }
 
  private:
   bool AtLineEnd() const;
   void SkipLineEnd();
   void SkipPastDelimiter();
+  void SkipDelimiter();
 
   std::string_view bytes_;
   std::size_t pos_ = 0;
+  bool lastQuoted_ = false;
+  FieldEnd lastEnd_ = FieldEnd::BytesEnd;
 };
 
 }  // namespace corvella

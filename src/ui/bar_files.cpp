@@ -18,6 +18,16 @@ constexpr const char* kBarFilters = "Menu bars (*.dat);;All files (*)";
 
 }  // namespace
 
+// A damaged file is loaded as far as it reads; the user is told what is missing.
+QString BarFiles::Loaded(const QString& verb, const QString& file) {
+  const LoadNotes& notes = session_.LastLoadNotes();
+  if (notes.empty()) return QStringLiteral("%1 %2").arg(verb, file);
+  std::string message = "The menu bar file \"" + file.toStdString() + "\" was not read whole:";
+  for (const std::string& note : notes) message += "\n" + note;
+  platform_.ShowMessage(message);
+  return QStringLiteral("%1 %2 in part").arg(verb, file);
+}
+
 BarFiles::BarFiles(Session& session, Platform& platform, std::function<void()> storePage)
     : session_(session), platform_(platform), storePage_(std::move(storePage)) {}
 
@@ -68,7 +78,7 @@ BarSave BarFiles::Save() {
 QString BarFiles::LoadPicked() {
   const QString loaded = ShownFileName(session_.PickedFile());
   session_.LoadPicked();
-  return QStringLiteral("Loaded %1").arg(loaded);
+  return Loaded(QStringLiteral("Loaded"), loaded);
 }
 
 QString BarFiles::Open() {
@@ -79,7 +89,7 @@ QString BarFiles::Open() {
     platform_.ShowMessage("Could not open \"" + chosen + "\": the file cannot be read.");
     return {};
   }
-  return QStringLiteral("Opened %1").arg(ShownFileName(chosen));
+  return Loaded(QStringLiteral("Opened"), ShownFileName(chosen));
 }
 
 QString BarFiles::SaveAs() {

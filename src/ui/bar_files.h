@@ -38,11 +38,14 @@ class BarFiles {
   bool MayDiscardChanges(const std::function<bool()>& save);
   // Loads the file picked in the Load panel, or the one chosen in the open
   // dialog: the status line's confirmation, empty when nothing was loaded.
+  // A file not read whole is named in a message with what is missing.
   // The caller has asked about unsaved changes first.
   QString LoadPicked();
   QString Open();
 
  private:
+  QString Loaded(const QString& verb, const QString& file);
+
   Session& session_;
   Platform& platform_;
   std::function<void()> storePage_;

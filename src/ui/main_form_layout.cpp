@@ -4,6 +4,7 @@
 // the table: its member on the left, its control name in the row.
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,7 +163,8 @@ void MainForm::ArrangeStackingAndFocus() {
                 panels_.addCustomButton, panels_.deleteCustomButton});
   for (QWidget* button : panels_.mathPane->ReadingOrder()) order.push_back(button);
   const ProgramPanel& program = *programPanel_;
-  order.insert(order.end(), {program.programBox(), program.copyButton(), program.formOptions()(0),
+  order.insert(order.end(), {program.programBox(), program.statementLinesBox(),
+                             program.copyButton(), program.formOptions()(0),
                              program.formOptions()(1), program.formOptions()(2), problemList_});
   // The Load panel covers the disk controls: Tab passes them by while it is shown.
   KeepOutOfTabWhileShown(loadPanel_, {saveButton_, loadButton_, fileNameField_, newBarButton_});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/program_panel.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QTextDocument>
 #include <utility>
 
+#include "model/program_statements.h"
 #include "platform/shown_text.h"
 #include "platform/twips.h"
 #include "ui/widgets.h"
@@ -23,6 +25,17 @@ constexpr int kProgramHeight = 1125;
 constexpr int kEnlargedTop = 100;
 constexpr int kEnlargedHeight = 5900;
 
+// Between the lines of statements: TI-Link runs on Windows, whose text boxes
+// and clipboard break lines only at CR LF (a lone LF shows no break there);
+// the calculator's own files and our readers take CR LF as one line end too.
+constexpr const char* kStatementLineEnd = "\r\n";
+
+// The program's statements one per line; the box's note that there is no
+// program yet is no program to cut.
+std::string InLines(const std::string& bytes) {
+  return bytes == kNoMenuEntered ? bytes : StatementLines(bytes, kStatementLineEnd);
+}
+
 }  // namespace
 
 ProgramPanel::ProgramPanel(ControlTable& table, QObject* parent) : QObject(parent) {
@@ -36,8 +49,11 @@ ProgramPanel::ProgramPanel(ControlTable& table, QObject* parent) : QObject(paren
   table.AddMember(formOptions_, 1, strip, {.name = "ProgramOption", .place = {5760, 6120, 1335, 255}, .text = "Std Toolba&r", .tip = "Makes Standard TI Toolbar", .back = kLightYellow});
   table.AddMember(formOptions_, 2, strip, {.name = "ProgramOption", .place = {7200, 6120, 1815, 255}, .text = "E&QW Toolbar",
       .tip = "Makes Toolbar to be used directly within EQW - eqwprgm1 - eqwprgm9", .back = kLightYellow});
+  statementLinesBox_ = table.Add<QCheckBox>({.name = "StatementLines", .place = {120, 6120, 1935, 255}, .text = "&Break into lines",
+      .tip = "Shows the program one statement per line, as the calculator's editor shows it; Copy copies what is shown"});
   // clang-format on
   programBytes_ = kNoMenuEntered;
+  builtBytes_ = kNoMenuEntered;
   // A long program scrolls; the box ends above the Copy button's row.
   programBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   programBox_->setAccessibleName(QStringLiteral("Program text"));
@@ -52,6 +68,7 @@ ProgramPanel::ProgramPanel(ControlTable& table, QObject* parent) : QObject(paren
     connect(formOptions_(i), &QRadioButton::toggled, this, [this](bool selected) {
       if (selected) emit formChosen();
     });
+  connect(statementLinesBox_, &QCheckBox::toggled, this, &ProgramPanel::ShowStatementLines);
 }
 
 ProgramForm ProgramPanel::SelectedForm() const {
@@ -68,18 +85,41 @@ void ProgramPanel::SelectForm(ProgramForm form) {
   option->setChecked(true);
 }
 
+// The one line is shown as built, byte for byte.
 void ProgramPanel::ShowProgram(const std::string& bytes) {
+  builtBytes_ = bytes;
+  ShowBytes(statementLinesBox_->isChecked() ? InLines(bytes) : bytes);
+}
+
+void ProgramPanel::ShowBytes(const std::string& bytes) {
   programBytes_ = bytes;
-  programBox_->setPlainText(BytesToText(bytes));
+  QString text = BytesToText(bytes);
+  // The box breaks lines at LF alone; CR LF would show an empty line between.
+  if (statementLinesBox_->isChecked()) text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  programBox_->setPlainText(text);
   programBox_->document()->setModified(false);
+}
+
+// The program as built is shown in the other view; hand edits go over with it.
+void ProgramPanel::ShowStatementLines(bool shown) {
+  if (!programBox_->document()->isModified()) {
+    ShowProgram(builtBytes_);
+    return;
+  }
+  const std::string program = ProgramBytes();
+  if (program == kNoMenuEntered) return;
+  ShowBytes(shown ? InLines(program) : OneLineProgram(program));
+  programBox_->document()->setModified(true);
 }
 
 std::string ProgramPanel::ProgramBytes() const {
   const QTextDocument* text = programBox_->document();
   if (!text->isModified()) return programBytes_;
   QString raw = text->toRawText();
-  raw.replace(QChar::ParagraphSeparator, u'\n');
-  raw.replace(QChar::LineSeparator, u'\n');
+  const QString lineEnd =
+      statementLinesBox_->isChecked() ? QStringLiteral("\r\n") : QStringLiteral("\n");
+  raw.replace(QChar::ParagraphSeparator, lineEnd);
+  raw.replace(QChar::LineSeparator, lineEnd);
   return TextToBytes(raw);
 }
 

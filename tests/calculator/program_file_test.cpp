@@ -196,7 +196,9 @@ TEST(ProgramFile, RefusedOrFailedExportLeavesFilesAsTheyWere) {
                 "This text is not a calculator program: its first line must be an argument list "
                 "in parentheses, such as ()."},
            Case{"missing/alg.89p", text, "alg",
-                "Could not save \"alg.89p\": No such file or directory."},
+                "Could not save \"" + (folder.path() / "missing" / "alg.89p").string() +
+                    "\": the folder \"" + (folder.path() / "missing").string() +
+                    "\" does not exist."},
        }) {
     const Result result = ExportProgramFile(folder.path() / c.file, c.text, c.name, "main");
     EXPECT_EQ(result.error(), c.message);

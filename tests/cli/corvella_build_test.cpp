@@ -54,10 +54,15 @@ TEST(CorvellaBuild, ReproducesTheWorkedExampleInAllThreeForms) {
   }
 }
 
+// The synopsis shows every way of calling the tool, --preview too.
 TEST(CorvellaBuild, HelpPrintsUsage) {
   ToolRun run = Build("--help");
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_NE(run.out.find("Usage: corvella-build"), std::string::npos);
+  EXPECT_EQ(run.out.find("Usage: corvella-build"), 0u);
+  const std::string synopsis = run.out.substr(0, run.out.find("\n\n"));
+  for (const char* call : {"--export FILE.89p", "--send", "--preview OUT.png [--menu N]", "--check",
+                           "--import PROGRAM --save OUT.dat"})
+    EXPECT_NE(synopsis.find(call), std::string::npos) << call << " in\n" << synopsis;
 }
 
 TEST(CorvellaBuild, BadInvocationsFailWithAMessage) {
@@ -65,10 +70,12 @@ TEST(CorvellaBuild, BadInvocationsFailWithAMessage) {
     std::string args;
     std::string message;
   };
-  for (const Case& c :
-       {Case{"/nonexistent/x.dat", "cannot read"}, Case{"--form basic " + kExample, "unknown form"},
-        Case{"--verbose " + kExample, "unknown option"}, Case{"", "no file"},
-        Case{"--form", "needs a value"}}) {
+  for (const Case& c : {Case{"/nonexistent/x.dat",
+                             "cannot read \"/nonexistent/x.dat\": No such file or directory\n"},
+                        Case{"/", "cannot read \"/\": it is a folder\n"},
+                        Case{"--form basic " + kExample, "unknown form"},
+                        Case{"--verbose " + kExample, "unknown option"}, Case{"", "no file"},
+                        Case{"--form", "needs a value"}}) {
     ToolRun run = Build(c.args);
     EXPECT_NE(run.exit_code, 0) << c.args;
     EXPECT_EQ(run.out, "") << c.args;
@@ -155,7 +162,10 @@ TEST(CorvellaBuildExport, RefusalsExitWithAMessageAndLeaveNoFile) {
                     Quoted(folder.path() / "quoted.dat"),
                 1, "menu 1 (Al\"g)\nmenu 1 (Al\"g), entry 1 (Solve), description 2\n"},
            Case{"--export " + Quoted(folder.path() / "none" / "out.89p") + " --name a " + kExample,
-                1, "Could not save \"out.89p\": No such file or directory."},
+                1,
+                "Could not save \"" + (folder.path() / "none" / "out.89p").string() +
+                    "\": the folder \"" + (folder.path() / "none").string() +
+                    "\" does not exist.\n"},
            // A bar with no menu has no program: no 191-byte program of nothing.
            Case{"--export " + out + " --name a " + Quoted(folder.path() / "empty.dat"), 1,
                 "There is no program yet"},
@@ -363,6 +373,68 @@ TEST(CorvellaBuildCheck, ListsEachProblemWithItsPlace) {
     EXPECT_EQ(run.out, c.out) << c.args;
     EXPECT_EQ(run.err, "") << c.args;
   }
+}
+
+// A damaged file is used as far as it reads, and what it lacks is named: a
+// warning beside the program text, an error in the check's listing. Files
+// as Corvella writes them, with any line ends, pass without a word.
+TEST(CorvellaBuildCheck, DamagedFilesAreNamedAndWholeFilesPass) {
+  TempFolder folder;
+  const std::string whole =
+      corvella::MenuBarFileText(corvella::testing_calculator::WorkedExample());
+  std::string twelve;
+  for (int m = 1; m <= 12; ++m) {
+    corvella::MenuBar one = corvella::testing_calculator::WorkedExample();
+    one.MenuCount = 1;
+    one.Menus(1).Title = "M" + std::to_string(m);
+    twelve += corvella::MenuBarFileText(one);
+  }
+  std::string lf = whole, cr = whole;
+  for (std::size_t at; (at = lf.find("\r\n")) != std::string::npos;) lf.erase(at, 1);
+  for (std::size_t at; (at = cr.find("\r\n")) != std::string::npos;) cr.erase(at + 1, 1);
+  struct Case {
+    std::string file, bytes, note;
+  };
+  for (const Case& c : {
+           Case{"crlf.dat", whole, ""},
+           Case{"lf.dat", lf, ""},
+           Case{"cr.dat", cr, ""},
+           Case{"cut.dat", whole.substr(0, 500),
+                "Menu 2 (\"Calc\") is incomplete and was dropped: the file ends inside it."},
+           Case{"twelve.dat", twelve, "Only 9 of 12 menus fit: menus 10 to 12 were left out."},
+           Case{"empty.dat", "", "The file holds no menu."},
+       }) {
+    folder.Write(c.file, c.bytes);
+    const std::string path = QuotedPath(folder.path() / c.file);
+    corvella::MenuBar read;
+    read.NewMenuBar();
+    corvella::ReadMenuBar(c.bytes, read);
+    read.GoToMenu(1);
+    read.ShowPage();
+    const ToolRun built = Build(path);
+    EXPECT_EQ(built.exit_code, 0) << c.file;
+    EXPECT_EQ(built.out, corvella::BuildProgram(read, corvella::ProgramForm::Matrix)) << c.file;
+    const ToolRun checked = Build("--check " + path);
+    if (c.note.empty()) {
+      EXPECT_EQ(built.err, "") << c.file;
+      EXPECT_EQ(checked.exit_code, 0) << c.file;
+      EXPECT_EQ(checked.out, "") << c.file;
+    } else {
+      EXPECT_EQ(built.err, "corvella-build: warning: \"" + (folder.path() / c.file).string() +
+                               "\" was not read whole: " + c.note + "\n");
+      EXPECT_EQ(checked.exit_code, 1) << c.file;
+      EXPECT_EQ(checked.out.substr(0, checked.out.find('\n') + 1), "file: error: " + c.note + "\n");
+    }
+  }
+
+  // Random bytes are never taken for a good bar.
+  std::string noise(900, '\0');
+  unsigned seed = 900;
+  for (char& byte : noise) byte = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+  folder.Write("noise.dat", noise);
+  const ToolRun checked = Build("--check " + QuotedPath(folder.path() / "noise.dat"));
+  EXPECT_EQ(checked.exit_code, 1);
+  EXPECT_EQ(checked.out.find("file: error: "), 0u) << checked.out;
 }
 
 TEST(CorvellaBuildCheck, MistakenInvocationsAreUsageErrors) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a menu bar file: the load keeps to its 9 places, and the bar
-// it gives saves and loads back unchanged.
+// it gives saves and loads back unchanged, as a whole file with nothing to say.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string saved = corvella::MenuBarFileText(bar);
   corvella::MenuBar again;
   again.NewMenuBar();
-  corvella::ReadMenuBar(saved, again);
+  const corvella::LoadNotes notes = corvella::ReadMenuBar(saved, again);
+  FUZZ_CHECK(notes.empty() == (bar.MenuCount > 0));
   FUZZ_CHECK(again.MenuCount == bar.MenuCount);
   for (int m = 1; m <= bar.MenuCount; ++m) FUZZ_CHECK(again.Menus(m) == bar.Menus(m));
   FUZZ_CHECK(corvella::MenuBarFileText(again) == saved);

@@ -137,6 +137,30 @@ TEST(Session, SaveToAnyFolderAndLoadFromAMissingFile) {
   EXPECT_EQ(session.OpenFile(), "near.dat");
 }
 
+// Each load keeps what its file lacked for the window to tell, and only
+// until the next load.
+TEST(Session, ALoadKeepsTheNotesOfItsFile) {
+  TempFolder folder;
+  TempFolder elsewhere;
+  const std::string two = FileOfOneMenu("One") + FileOfOneMenu("Two");
+  folder.Write("cut.dat", two.substr(0, two.size() - 40));
+  folder.Write("whole.dat", two);
+  elsewhere.Write("empty.dat", "");
+  Session session(folder.path());
+  const LoadNotes cut = {
+      "Menu 2 (\"Two\") is incomplete and was dropped: the file ends inside it."};
+  session.PickFile("cut.dat");
+  ASSERT_TRUE(session.LoadPicked());
+  EXPECT_EQ(session.LastLoadNotes(), cut);
+  EXPECT_EQ(session.Bar().MenuCount, 1);
+  ASSERT_TRUE(session.LoadFrom(elsewhere.path() / "empty.dat"));
+  EXPECT_EQ(session.LastLoadNotes(), LoadNotes{"The file holds no menu."});
+  session.PickFile("whole.dat");
+  ASSERT_TRUE(session.LoadPicked());
+  EXPECT_EQ(session.LastLoadNotes(), LoadNotes{});
+  EXPECT_EQ(session.Bar().MenuCount, 2);
+}
+
 // The fault seen on the window: Load other.dat, Undo, type, Save must not
 // write over other.dat unasked.
 TEST(Session, SaveAfterUndoOfLoadAsksBeforeReplacingTheLoadedFile) {

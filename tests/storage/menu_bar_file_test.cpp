@@ -7,7 +7,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "storage/file_io.h"
 #include "temp_folder.h"
@@ -43,6 +47,32 @@ MenuBar Load(const TempFolder& folder, const std::string& name) {
   bar.NewMenuBar();
   GetFromDisk(folder.path(), name, bar);
   return bar;
+}
+
+// The bytes with every CR LF replaced by the given line end.
+std::string WithLineEnds(const std::string& crlf, const std::string& end) {
+  std::string other;
+  for (std::size_t i = 0; i < crlf.size(); ++i) {
+    if (crlf.compare(i, 2, "\r\n") == 0) {
+      other += end;
+      ++i;
+    } else {
+      other += crlf[i];
+    }
+  }
+  return other;
+}
+
+std::string Menus(int count) {
+  std::string bytes;
+  for (int m = 1; m <= count; ++m)
+    bytes += "\"M" + std::to_string(m) + "\"\r\n" + Repeat(kEmptyEntry, 10);
+  return bytes;
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 TEST(MenuBarFile, OneMenuHasElevenLinesInTheDocumentedShape) {
@@ -182,23 +212,119 @@ TEST(MenuBarFile, DeleteRemovesTheFileAndReportsAFileThatVanished) {
 
 // The load empties the count itself: a file that vanished since the list was
 // read leaves no menus counted, whatever the bar held before.
-TEST(MenuBarLoad, MissingFileLeavesNoMenusCounted) {
+TEST(MenuBarLoad, MissingFileLeavesNoMenusCountedAndSaysWhy) {
   TempFolder folder;
   EXPECT_EQ(Load(folder, "gone.dat").MenuCount, 0);
   MenuBar bar = TwoMenus();
-  GetFromDisk(folder.path(), "gone.dat", bar);
+  EXPECT_EQ(GetFromDisk(folder.path(), "gone.dat", bar),
+            LoadNotes{"The file cannot be read: No such file or directory."});
   EXPECT_EQ(bar.MenuCount, 0);
+  std::filesystem::create_directory(folder.path() / "dir.dat");
+  EXPECT_EQ(GetFromDisk(folder.path(), "dir.dat", bar),
+            LoadNotes{"The file cannot be read: it is a folder."});
 }
 
 TEST(MenuBarLoad, TwelveMenusLoadNine) {
   TempFolder folder;
-  std::string bytes;
-  for (int m = 1; m <= 12; ++m)
-    bytes += "\"M" + std::to_string(m) + "\"\r\n" + Repeat(kEmptyEntry, 10);
-  folder.Write("long.dat", bytes);
-  MenuBar bar = Load(folder, "long.dat");
+  folder.Write("long.dat", Menus(12));
+  MenuBar bar;
+  bar.NewMenuBar();
+  EXPECT_EQ(GetFromDisk(folder.path(), "long.dat", bar),
+            LoadNotes{"Only 9 of 12 menus fit: menus 10 to 12 were left out."});
   EXPECT_EQ(bar.MenuCount, 9);
   EXPECT_EQ(bar.Menus(9).Title, "M9");
+}
+
+// Files as Corvella writes them, and as editors leave them (other line ends,
+// no line end after the last record, blank lines after it), load whole.
+TEST(MenuBarLoad, WholeFilesOfAnyLineEndsLoadWithoutANote) {
+  const std::filesystem::path corpus =
+      std::filesystem::path(CORVELLA_TEST_DATA).parent_path().parent_path() / "fuzz" / "corpus" /
+      "menu_bar_fuzz";
+  struct Case {
+    std::string name, bytes;
+    int menus;
+  };
+  std::vector<Case> cases = {
+      {"two_menus.dat", FileBytes(corpus / "two_menus.dat"), 2},
+      {"worked_example.dat", FileBytes(corpus / "worked_example.dat"), 2},
+      {"linux_line_ends.dat", FileBytes(corpus / "linux_line_ends.dat"), 2},
+      {"quotes, commas, high bytes", MenuBarFileText(TwoMenus()), 2},
+      {"nine menus", Menus(9), 9},
+      {"no line end at the end", Menus(2).substr(0, Menus(2).size() - 2), 2},
+      {"blank lines after the last menu", Menus(1) + "\r\n\r\n  \r\n", 1},
+  };
+  for (const Case& c : std::vector<Case>(cases))
+    for (const char* end : {"\n", "\r"})
+      cases.push_back({c.name + " " + end, WithLineEnds(c.bytes, end), c.menus});
+  for (const Case& c : cases) {
+    ASSERT_FALSE(c.bytes.empty()) << c.name;
+    MenuBar bar;
+    bar.NewMenuBar();
+    EXPECT_EQ(ReadMenuBar(c.bytes, bar), LoadNotes{}) << c.name;
+    EXPECT_EQ(bar.MenuCount, c.menus) << c.name;
+  }
+}
+
+// What a damaged file lacks is named; the load keeps what it read.
+TEST(MenuBarLoad, DamagedFilesAreNamedAndReadAsFarAsTheyGo) {
+  const std::string twoMenus = MenuBarFileText(TwoMenus());
+  const std::string layout =
+      ", the file is not laid out as a menu bar file: what was read from there on may be wrong.";
+  struct Case {
+    std::string name, bytes;
+    LoadNotes notes;
+    int menus;
+  };
+  const Case cases[] = {
+      {"empty", "", {"The file holds no menu."}, 0},
+      {"blank lines only", "\r\n \r\n", {"The file holds no menu."}, 0},
+      {"cut inside menu 2",
+       twoMenus.substr(0, twoMenus.size() / 2 + 60),
+       {"Menu 2 (\"Calc \"2\"\") is incomplete and was dropped: the file ends inside it."},
+       1},
+      {"cut inside menu 1's name",
+       "\"Al",
+       {"Menu 1 (\"Al\") is incomplete and was dropped: the file ends inside it."},
+       0},
+      {"ten menus", Menus(10), {"Only 9 of 10 menus fit: menu 10 was left out."}, 9},
+      {"eleven menus and part of one more",
+       Menus(11) + "\"M12\"\r\n",
+       {"Menu 12 (\"M12\") is incomplete and was dropped: the file ends inside it.",
+        "Only 9 of 11 menus fit: menus 10 and 11 were left out."},
+       9},
+      {"an entry of eight fields",
+       Menus(1) + "\"M2\"\r\n" + Repeat(kEmptyEntry, 2) + Repeat("\"\",", 7) + "\"\"\r\n" +
+           Repeat(kEmptyEntry, 7) + "\"\"\r\n",
+       {"From line 15 on (menu 2, entry 3)" + layout},
+       2},
+      {"a name not in quotes",
+       "Alg\r\n" + Repeat(kEmptyEntry, 10),
+       {"From line 1 on (the name of menu 1)" + layout},
+       1},
+      {"a name with the first entry on its line",
+       "\"Alg\"," + Repeat(kEmptyEntry, 10),
+       {"From line 1 on (the name of menu 1)" + layout},
+       1},
+  };
+  for (const Case& c : cases) {
+    MenuBar bar;
+    bar.NewMenuBar();
+    EXPECT_EQ(ReadMenuBar(c.bytes, bar), c.notes) << c.name;
+    EXPECT_EQ(bar.MenuCount, c.menus) << c.name;
+  }
+}
+
+// Random bytes never pass for a menu bar file.
+TEST(MenuBarLoad, RandomBytesAreNeverTakenSilently) {
+  std::mt19937 random(30);
+  for (int run = 0; run < 300; ++run) {
+    std::string bytes(1 + random() % 1200, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random());
+    MenuBar bar;
+    bar.NewMenuBar();
+    EXPECT_FALSE(ReadMenuBar(bytes, bar).empty()) << run;
+  }
 }
 
 TEST(MenuBarLoad, FileCutShortKeepsTheFieldsReadButDoesNotCountTheMenu) {
@@ -206,7 +332,10 @@ TEST(MenuBarLoad, FileCutShortKeepsTheFieldsReadButDoesNotCountTheMenu) {
   std::string bytes = "\"M1\"\r\n" + Repeat(kEmptyEntry, 10) + "\"M2\"\r\n" + "\"e1\",\"d1\"" +
                       Repeat(",\"\"", 7) + "\r\n" + Repeat(kEmptyEntry, 2);
   folder.Write("cut.dat", bytes);  // 15 lines
-  MenuBar bar = Load(folder, "cut.dat");
+  MenuBar bar;
+  bar.NewMenuBar();
+  EXPECT_EQ(GetFromDisk(folder.path(), "cut.dat", bar),
+            LoadNotes{"Menu 2 (\"M2\") is incomplete and was dropped: the file ends inside it."});
   EXPECT_EQ(bar.MenuCount, 1);
   EXPECT_EQ(bar.Menus(2).Title, "M2");
   EXPECT_EQ(bar.Menus(2).Item(1), "e1");
@@ -217,16 +346,7 @@ TEST(MenuBarLoad, LinuxAndOldMacLineEndsLoadTheSame) {
   TempFolder folder;
   std::string crlf = MenuBarFileText(TwoMenus());
   for (const std::string& end : {std::string("\n"), std::string("\r")}) {
-    std::string other;
-    for (std::size_t i = 0; i < crlf.size(); ++i) {
-      if (crlf.compare(i, 2, "\r\n") == 0) {
-        other += end;
-        ++i;
-      } else {
-        other += crlf[i];
-      }
-    }
-    folder.Write("x.dat", other);
+    folder.Write("x.dat", WithLineEnds(crlf, end));
     MenuBar bar = Load(folder, "x.dat");
     EXPECT_EQ(bar.MenuCount, 2);
     EXPECT_EQ(bar.Menus(1), TwoMenus().Menus(1));

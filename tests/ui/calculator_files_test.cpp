@@ -6,6 +6,7 @@
 // with the core's importer or by its header fields.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include "calculator/program_file.h"
 #include "calculator/program_import.h"
 #include "model/program_builder.h"
+#include "model/program_statements.h"
 #include "platform/shown_text.h"
 #include "support/gui_driver.h"
 #include "support/helpers.h"
@@ -167,6 +169,7 @@ class CalculatorFilesTest : public test::WindowTest {
   void exportDialogRemembersItsChoicesForTheRun();
   void typedExtensionPicksTheCalculator();
   void handEditedProgramIsExportedAsShown();
+  void statementLinesAreShownAndCopied();
   void importGivesTheExportedBarBack_data();
   void importGivesTheExportedBarBack();
   void importFromTextFile_data();
@@ -480,7 +483,7 @@ void CalculatorFilesTest::exportRefusesTheChosenFile_data() {
   QTest::addColumn<QString>("chosen");  // inside the test's folder
   QTest::addColumn<QString>("problem");
   QTest::newRow("into a folder that is a file")
-      << "afile/alg.89p" << QString("Could not save \"alg.89p\": %1").arg(std::strerror(ENOTDIR));
+      << "afile/alg.89p" << QString("afile/alg.89p\": %1.").arg(std::strerror(ENOTDIR));
   QTest::newRow("extension of no calculator") << "alg.txt"
                                               << "must end in .89p (TI-89)";
   QTest::newRow("no extension") << "alg"
@@ -629,6 +632,62 @@ void CalculatorFilesTest::handEditedProgramIsExportedAsShown() {
   QCOMPARE(static_cast<unsigned char>(file[0x56]) * 256 + static_cast<unsigned char>(file[0x57]),
            static_cast<int>(data.size()));
   QCOMPARE(file.substr(0x58, data.size()), data);
+}
+
+// Alt+B breaks the program into its statements: the box shows one per line,
+// Copy puts those lines on the clipboard with CR LF between them, a form
+// chosen keeps the view, a hand edit goes over to the other view, and the one
+// line comes back byte for byte.
+void CalculatorFilesTest::statementLinesAreShownAndCopied() {
+  TypeBar();
+  test::Click(ui().Title);
+  ChooseForm(1);
+  const std::string oneLine = BuildProgram(doc(), ProgramForm::Standard);
+  QVERIFY(!ui().StatementLines->isChecked());
+  QCOMPARE(ui().StatementLines->text(), QString("&Break into lines"));
+
+  test::PressKey(Qt::Key_B, Qt::AltModifier);
+  QTRY_VERIFY(ui().StatementLines->isChecked());
+  QCOMPARE(
+      ui().tiprogram->toPlainText(),
+      QString(":()\n:Prgm\n:Custom\n:Title\"Alg\"\n:Item\"Solve\"\n:EndCustm\n:CustmOn\n:EndPrgm"));
+  test::Click(ui().CopyClipboardCmd);
+  const std::string lines =
+      ":()\r\n:Prgm\r\n:Custom\r\n:Title\"Alg\"\r\n:Item\"Solve\"\r\n:EndCustm\r\n:CustmOn\r\n:"
+      "EndPrgm";
+  QCOMPARE(platform_->clipboard, lines);
+  test::Click(ui().StatementLines);
+  QCOMPARE(form_->ProgramBytes(), oneLine);
+  test::Click(ui().StatementLines);
+  QCOMPARE(form_->ProgramBytes(), lines);
+
+  ChooseForm(2);
+  QCOMPARE(form_->ProgramBytes(), StatementLines(BuildProgram(doc(), ProgramForm::Eqw), "\r\n"));
+  ChooseForm(1);
+
+  // A statement typed on a line of its own is one more line, and one more
+  // statement on the one line.
+  test::Click(ui().tiprogram);
+  test::PressKey(Qt::Key_End, Qt::ControlModifier);
+  test::PressKey(Qt::Key_Up);
+  test::PressKey(Qt::Key_End);
+  test::PressKey(Qt::Key_Return);
+  test::Type(":Disp \"a:b\"");
+  const std::string edited =
+      ":()\r\n:Prgm\r\n:Custom\r\n:Title\"Alg\"\r\n:Item\"Solve\"\r\n:EndCustm\r\n"
+      ":CustmOn\r\n:Disp \"a:b\"\r\n:EndPrgm";
+  QCOMPARE(form_->ProgramBytes(), edited);
+  test::Click(ui().StatementLines);
+  QVERIFY(!ui().StatementLines->isChecked());
+  QCOMPARE(form_->ProgramBytes(), OneLineProgram(edited));
+  QVERIFY(!ui().tiprogram->toPlainText().contains(u'\n'));
+
+  // A new build shows the one line as it always was.
+  ChooseForm(0);
+  ChooseForm(1);
+  QCOMPARE(form_->ProgramBytes(), oneLine);
+  test::Click(ui().CopyClipboardCmd);
+  QCOMPARE(platform_->clipboard, oneLine);
 }
 
 void CalculatorFilesTest::importGivesTheExportedBarBack_data() {

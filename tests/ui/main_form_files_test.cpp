@@ -72,7 +72,9 @@ class MainFormFilesTest : public test::WindowTest {
   void saveFailuresAreShownAndNothingChanges_data();
   void saveFailuresAreShownAndNothingChanges();
   void deleteOfAVanishedFileIsShown();
-  void loadOfAVanishedFileIsSilent();
+  void loadOfAVanishedFileIsNamed();
+  void damagedFileIsNamedOnLoadAndOpen_data();
+  void damagedFileIsNamedOnLoadAndOpen();
 
  private:
   void TypeInto(QWidget* field, const QString& text);
@@ -510,8 +512,8 @@ void MainFormFilesTest::deleteOfAVanishedFileIsShown() {
   QVERIFY(fs::exists(Folder() / "b.dat"));
 }
 
-// Loading stays silent: the bar is reset and nothing is read.
-void MainFormFilesTest::loadOfAVanishedFileIsSilent() {
+// The bar is reset and nothing is read, and the user hears why.
+void MainFormFilesTest::loadOfAVanishedFileIsNamed() {
   Write("a.dat", MenuLines("A"));
   Start();
   TypeInto(ui().Title, "Mine");
@@ -520,11 +522,57 @@ void MainFormFilesTest::loadOfAVanishedFileIsSilent() {
   fs::remove(Folder() / "a.dat");
   platform_->answers = {"Discard"};
   test::Click(ui().CommandLoad);
-  QVERIFY(platform_->messages.empty());
+  QCOMPARE(platform_->messages,
+           std::vector<std::string>{"The menu bar file \"a.dat\" was not read whole:\n"
+                                    "The file cannot be read: No such file or directory."});
   QCOMPARE(doc().MenuCount, 0);
   QCOMPARE(ui().Title->text(), QString());
   QCOMPARE(ui().FileNameTxt->text(), QString("a"));
   QVERIFY(!ui().FrameLoad->isVisible());
+}
+
+void MainFormFilesTest::damagedFileIsNamedOnLoadAndOpen_data() {
+  QTest::addColumn<bool>("open");
+  QTest::newRow("Load panel") << false;
+  QTest::newRow("Open...") << true;
+}
+
+// A file cut short loads its whole menus and names the one it lost; a file
+// written whole loads without a word.
+void MainFormFilesTest::damagedFileIsNamedOnLoadAndOpen() {
+  QFETCH(bool, open);
+  const std::string two = MenuLines("A", "a1") + MenuLines("B", "b1");
+  Write("cut.dat", two.substr(0, two.size() - 30));
+  Write("whole.dat", two);
+  Start();
+  for (const char* file : {"cut.dat", "whole.dat"}) {
+    platform_->messages.clear();
+    if (open) {
+      platform_->chosenFiles = {(Folder() / file).string()};
+      QVERIFY(test::ChooseFromMenu(form_.get(), ui().FileMenubar,
+                                   form_->findChild<QAction*>("OpenMenubar")));
+    } else {
+      ShowPanel();
+      Pick(file);
+      test::Click(ui().CommandLoad);
+    }
+    // Open names the file with its folder, as it was chosen.
+    const std::string shown = open ? (Folder() / file).string() : std::string(file);
+    const QString status = (open ? "Opened " : "Loaded ") + QString::fromStdString(shown);
+    if (std::string(file) == "cut.dat") {
+      QCOMPARE(platform_->messages,
+               std::vector<std::string>{
+                   "The menu bar file \"" + shown + "\" was not read whole:\n" +
+                   "Menu 2 (\"B\") is incomplete and was dropped: the file ends inside it."});
+      QCOMPARE(doc().MenuCount, 1);
+      QCOMPARE(form_->statusBar()->currentMessage(), status + " in part");
+    } else {
+      QVERIFY(platform_->messages.empty());
+      QCOMPARE(doc().MenuCount, 2);
+      QCOMPARE(form_->statusBar()->currentMessage(), status);
+    }
+    QCOMPARE(ui().Title->text(), QString("A"));
+  }
 }
 
 }  // namespace corvella

@@ -72,7 +72,7 @@ void MainFormLayoutTest::placesAndSizes_data() {
         << f[0] << f[1] << test::Twips(f[2].toInt(), f[3].toInt(), f[4].toInt(), f[5].toInt());
     ++rows;
   }
-  QCOMPARE(rows, 128);
+  QCOMPARE(rows, 129);
 }
 
 void MainFormLayoutTest::placesAndSizes() {
@@ -108,6 +108,10 @@ void MainFormLayoutTest::textsAndTooltips_data() {
       << "Copy to Clipboard"
       << "Copies program to clipboard.  Then, 1. Open TI-Link 2. Clear TI-Link Program Area 3. "
          "Paste program from clipboard ";
+  QTest::newRow("StatementLines") << "StatementLines"
+                                  << "Break into lines"
+                                  << "Shows the program one statement per line, as the "
+                                     "calculator's editor shows it; Copy copies what is shown";
   QTest::newRow("ProgramOption_2")
       << "ProgramOption_2"
       << "EQW Toolbar"
@@ -313,6 +317,7 @@ void MainFormLayoutTest::tabOrderSkipsHiddenControls() {
            << "Command11";
   for (int n = 1; n <= 8; ++n) expected << QString("Description_%1").arg(n);
   expected << "tiprogram"
+           << "StatementLines"
            << "CopyClipboardCmd"
            << "ProgramOption_0"
            << "ProblemList"

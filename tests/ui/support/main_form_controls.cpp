@@ -39,6 +39,7 @@ MainFormControls::MainFormControls(MainForm& form) {
   tiprogram = Child<ByteTextEdit>(c, "tiprogram");
   CopyClipboardCmd = Child<QPushButton>(c, "CopyClipboardCmd");
   FindArray(ProgramOption, c, "ProgramOption");
+  StatementLines = Child<QCheckBox>(c, "StatementLines");
   Command9 = Child<QPushButton>(c, "Command9");
   SymbolsCmd = Child<QPushButton>(c, "SymbolsCmd");
   CustomCmd = Child<QPushButton>(c, "CustomCmd");

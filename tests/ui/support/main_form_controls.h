@@ -6,6 +6,7 @@
 // "Item_3" style.
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,7 +46,8 @@ struct MainFormControls {
   ByteTextEdit* tiprogram;
   QPushButton* CopyClipboardCmd;
   ControlArray<QRadioButton, 0, 2> ProgramOption;
-  QPushButton* Command9;  // "Description"
+  QCheckBox* StatementLines;  // "Break into lines"
+  QPushButton* Command9;      // "Description"
   QPushButton* SymbolsCmd;
   QPushButton* CustomCmd;
   QPushButton* Command7;  // "Math"
