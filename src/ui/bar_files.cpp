@@ -5,14 +5,15 @@
 #include <utility>
 
 #include "storage/menu_bar_file.h"
-#include "ui/load_panel.h"
+#include "ui/file_names.h"
 
 namespace corvella {
 
 namespace {
 
 // File -> Open... and Save As...: bars in any folder, through the desktop's
-// file dialogs, which start in the working folder. They ask about unsaved
+// file dialogs, which start in the working folder (Save As in the open
+// file's); the file opened or saved is the open file. They ask about unsaved
 // changes as Load does; the save dialog asks itself before it replaces a file.
 constexpr const char* kBarFilters = "Menu bars (*.dat);;All files (*)";
 
@@ -28,8 +29,8 @@ QString BarFiles::Loaded(const QString& verb, const QString& file) {
   return QStringLiteral("%1 %2 in part").arg(verb, file);
 }
 
-BarFiles::BarFiles(Session& session, Platform& platform, std::function<void()> storePage)
-    : session_(session), platform_(platform), storePage_(std::move(storePage)) {}
+BarFiles::BarFiles(Session& session, Platform& platform, std::function<void()> storeFields)
+    : session_(session), platform_(platform), storeFields_(std::move(storeFields)) {}
 
 bool BarFiles::MayDiscardChanges(const std::function<bool()>& save) {
   if (!session_.HasUnsavedChanges()) return true;
@@ -45,10 +46,28 @@ bool BarFiles::MayDiscardChanges(const std::function<bool()>& save) {
   }
 }
 
-// The guard looks at the stored name of menu 1; the page being edited is
-// stored first, so it is part of the file.
-// Saving the open file replaces it quietly; another file of that name holds
-// another bar, which would be lost: the user is asked first.
+bool BarFiles::MayDiscardLibraryChanges() {
+  if (!session_.LibraryHasUnsavedChanges()) return true;
+  enum { kSave, kDiscard, kCancel };
+  switch (platform_.Ask("The master item list has unsaved changes. Save them?",
+                        {"Save", "Discard", "Cancel"}, kSave, kCancel)) {
+    case kSave:
+      if (const Result saved = session_.SaveLibrary(); !saved.ok()) {
+        platform_.ShowMessage(saved.error());
+        return false;
+      }
+      return true;
+    case kDiscard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The guard looks at the stored name of menu 1. Saving the open file
+// replaces it quietly; another file of that name holds another bar, which
+// would be lost: the user is asked first. The fields being edited are then
+// stored, as one step, so they are part of the file.
 BarSave BarFiles::Save() {
   if (const std::string refusal = session_.SaveRefusal(); !refusal.empty()) {
     platform_.ShowMessage(refusal);
@@ -61,8 +80,7 @@ BarSave BarFiles::Save() {
         kReplace)
       return {};
   }
-  // The page being edited is stored first, as one step, so it is part of the file.
-  session_.Edit([this](MenuBar&) { storePage_(); });
+  storeFields_();
   const Result saved = session_.Save(name);
   if (!saved.ok()) {
     platform_.ShowMessage(saved.error());
@@ -77,7 +95,10 @@ BarSave BarFiles::Save() {
 // measured against.
 QString BarFiles::LoadPicked() {
   const QString loaded = ShownFileName(session_.PickedFile());
-  session_.LoadPicked();
+  if (const Result result = session_.LoadPicked(); !result.ok()) {
+    platform_.ShowMessage(result.error());
+    return {};
+  }
   return Loaded(QStringLiteral("Loaded"), loaded);
 }
 
@@ -85,8 +106,8 @@ QString BarFiles::Open() {
   const std::string chosen =
       platform_.ChooseOpenFile("Open Menu Bar", session_.Folder(), kBarFilters);
   if (chosen.empty()) return {};
-  if (!session_.LoadFrom(chosen)) {
-    platform_.ShowMessage("Could not open \"" + chosen + "\": the file cannot be read.");
+  if (const Result result = session_.LoadFrom(chosen); !result.ok()) {
+    platform_.ShowMessage(result.error());
     return {};
   }
   return Loaded(QStringLiteral("Opened"), ShownFileName(chosen));
@@ -100,11 +121,11 @@ QString BarFiles::SaveAs() {
   const std::string typed = session_.FileNameText();
   const std::string chosen = platform_.ChooseSaveFile(
       "Save Menu Bar As",
-      session_.Folder() / ((typed.empty() ? std::string("menubar") : typed) + kMenuBarExtension),
+      session_.SaveFolder() /
+          ((typed.empty() ? std::string("menubar") : typed) + kMenuBarExtension),
       kBarFilters);
   if (chosen.empty()) return {};
-  // The page being edited is stored first, as one step, so it is part of the file.
-  session_.Edit([this](MenuBar&) { storePage_(); });
+  storeFields_();
   const Result saved = session_.SaveTo(chosen);
   if (!saved.ok()) {
     platform_.ShowMessage(saved.error());

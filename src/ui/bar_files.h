@@ -24,8 +24,8 @@ struct BarSave {
 
 class BarFiles {
  public:
-  // `storePage` brings the page being edited into the bar before a save.
-  BarFiles(Session& session, Platform& platform, std::function<void()> storePage);
+  // `storeFields` has the session store the fields being edited before a save.
+  BarFiles(Session& session, Platform& platform, std::function<void()> storeFields);
 
   // Saves as the Save button does. When nothing was written, the user has
   // been told why or has cancelled.
@@ -36,19 +36,22 @@ class BarFiles {
   // (through `save`): true when the bar may be replaced or the window
   // closed, false when the user cancelled or the save failed.
   bool MayDiscardChanges(const std::function<bool()>& save);
+  // The same for the master item list's unsaved changes, asked before the
+  // window closes: Save writes master.txt.
+  bool MayDiscardLibraryChanges();
   // Loads the file picked in the Load panel, or the one chosen in the open
-  // dialog: the status line's confirmation, empty when nothing was loaded.
-  // A file not read whole is named in a message with what is missing.
+  // dialog: the status line's confirmation, empty when nothing was loaded
+  // (a file that cannot be read is named in a message, and nothing changes).
   // The caller has asked about unsaved changes first.
+  // A file not read whole is named in a message with what is missing.
   QString LoadPicked();
   QString Open();
 
  private:
   QString Loaded(const QString& verb, const QString& file);
-
   Session& session_;
   Platform& platform_;
-  std::function<void()> storePage_;
+  std::function<void()> storeFields_;
 };
 
 }  // namespace corvella

@@ -14,7 +14,7 @@
 #include "model/quoted_texts.h"
 #include "storage/menu_bar_file.h"
 #include "ui/export_dialog.h"
-#include "ui/load_panel.h"
+#include "ui/file_names.h"
 #include "ui/send_dialog.h"
 
 namespace corvella {
@@ -23,6 +23,7 @@ namespace {
 
 constexpr const char* kRefusedExport = "The program cannot be exported. ";
 constexpr const char* kRefusedSend = "The program cannot be sent. ";
+constexpr const char* kRefusedCopy = "The program cannot be copied. ";
 // The program files' patterns, "*.89p *.9xp *.v2p", or in upper case: the
 // file dialog matches names case by case.
 std::string ProgramFilePatterns(bool upper) {
@@ -54,18 +55,12 @@ std::string ExportFilters(CalculatorModel model) {
 // The option caption that names the form.
 QString FormCaption(ProgramForm form) { return QString::fromUtf8(GrammarOf(form).caption); }
 
-QString ImportedSummary(const ImportedProgram& imported) {
-  const int menus = imported->bar.MenuCount;
+QString ImportedSummary(const BarFromProgram& imported) {
+  const int menus = imported.bar.MenuCount;
   return QStringLiteral("%1, %2 menu%3")
-      .arg(FormCaption(imported->form))
+      .arg(FormCaption(imported.form))
       .arg(menus)
       .arg(menus == 1 ? "" : "s");
-}
-
-// The program box's text, or no program while it shows "No Menu Entered".
-ProgramToExport ToExport(const MenuBar& bar, const std::string& program, ProgramForm form) {
-  if (program == kNoMenuEntered) return {bar, form, std::nullopt};
-  return {bar, form, program};
 }
 
 // A text file has no program name: its own name before the first "." stands
@@ -80,12 +75,22 @@ std::string FieldNameOfTextFile(const std::filesystem::path& file) {
 CalculatorFiles::CalculatorFiles(Session& session, Platform& platform, QWidget* window)
     : session_(session), platform_(platform), window_(window) {}
 
+std::optional<std::string> CalculatorFiles::ProgramOrRefuse(const char* refusal) {
+  if (const std::optional<std::string>& program = session_.Program())
+    return session_.ProgramEdited() || !asShown_ ? *program : asShown_(*program);
+  platform_.ShowMessage(std::string(refusal) + "There is no program yet: type a menu name first.");
+  return std::nullopt;
+}
+
 // The program is the one Copy to Clipboard would copy. Whatever the text
 // itself rules out is said before the user is asked anything; the names are
 // checked by the dialog, the file name by the core as it writes.
-QString CalculatorFiles::Export(const std::string& program, ProgramForm form) {
-  if (const Result checked = CheckProgramForExport(ToExport(session_.Bar(), program, form),
-                                                   session_.LastExport().model);
+QString CalculatorFiles::Export() {
+  const std::optional<std::string> shownProgram = ProgramOrRefuse(kRefusedExport);
+  if (!shownProgram) return {};
+  const std::string& program = *shownProgram;
+  if (const Result checked =
+          CheckProgramForExport({session_.Bar(), session_.Form(), program}, session_.Model());
       !checked.ok()) {
     platform_.ShowMessage(kRefusedExport + checked.error());
     return {};
@@ -95,16 +100,16 @@ QString CalculatorFiles::Export(const std::string& program, ProgramForm form) {
   // the same file name; another name in the field proposes its own, and the
   // dialog says why when that name cannot be a program's.
   std::string note;
-  const ExportChoices shown = session_.ProposedExport(form, note);
+  const ExportChoices shown = session_.ProposedExport(note);
   ExportDialog dialog(platform_, shown, note, window_);
   const int answer = dialog.exec();
   // Without a window manager the keyboard would stay with the screen's root
   // window once the dialog is gone.
   window_->activateWindow();
   if (answer != QDialog::Accepted) return {};
-  session_.AcceptExport(dialog.Choices(), form);
+  const ExportChoices chosen = dialog.Choices();
+  session_.AcceptExport(chosen);
 
-  const ExportChoices& chosen = session_.LastExport();
   const std::string path = platform_.ChooseSaveFile(
       "Save Program File",
       session_.ProgramFolder() / (chosen.name + ProgramFileExtension(chosen.model)),
@@ -114,7 +119,7 @@ QString CalculatorFiles::Export(const std::string& program, ProgramForm form) {
   // for the calculator its extension names, and the status line says which.
   const std::filesystem::path file(path);
   const Result written =
-      ExportProgram(file, ToExport(session_.Bar(), program, form), chosen.name, chosen.folder);
+      ExportProgram(file, {session_.Bar(), session_.Form(), program}, chosen.name, chosen.folder);
   if (!written.ok()) {
     platform_.ShowMessage(written.error());
     return {};
@@ -129,13 +134,14 @@ QString CalculatorFiles::Export(const std::string& program, ProgramForm form) {
 
 // The copy is made first; a quote in the bar is then named, since the
 // calculator would not read the program as the user meant it.
-void CalculatorFiles::Copy(const std::string& program, ProgramForm form,
-                           const std::function<void(const QString&)>& status) {
+void CalculatorFiles::Copy(const std::function<void(const QString&)>& status) {
+  const std::optional<std::string> program = ProgramOrRefuse(kRefusedCopy);
+  if (!program) return;
   platform_.ClearClipboard();
-  platform_.PutClipboardText(program);
+  platform_.PutClipboardText(*program);
   status(QStringLiteral("Program copied (%1 characters)")
-             .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(program.size()))));
-  const std::string problem = QuoteProblem(session_.Bar(), form);
+             .arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(program->size()))));
+  const std::string problem = QuoteProblem(session_.Bar(), session_.Form());
   if (!problem.empty())
     platform_.ShowMessage("The program was copied, but the calculator will not read it as meant. " +
                           problem);
@@ -143,9 +149,12 @@ void CalculatorFiles::Copy(const std::string& program, ProgramForm form,
 
 // The export's refusals of the text come first; the dialog checks the names
 // and sends, and the names it tried stand for the next Send or Export.
-QString CalculatorFiles::Send(const std::string& program, ProgramForm form) {
-  if (const Result checked = CheckProgramForExport(ToExport(session_.Bar(), program, form),
-                                                   session_.LastExport().model);
+QString CalculatorFiles::Send() {
+  const std::optional<std::string> program = ProgramOrRefuse(kRefusedSend);
+  if (!program) return {};
+  const ProgramForm form = session_.Form();
+  if (const Result checked =
+          CheckProgramForExport({session_.Bar(), form, *program}, session_.Model());
       !checked.ok()) {
     platform_.ShowMessage(kRefusedSend + checked.error());
     return {};
@@ -155,15 +164,17 @@ QString CalculatorFiles::Send(const std::string& program, ProgramForm form) {
     link_ = ownLink_.get();
   }
   std::string note;
-  ExportChoices names = session_.ProposedExport(form, note);
-  SendDialog dialog(platform_, *link_, {session_.Bar(), form, program, names.name, names.folder},
+  ExportChoices names = session_.ProposedExport(note);
+  SendDialog dialog(platform_, *link_,
+                    {session_.Bar(), form, *program, names.name, names.folder, names.model},
                     window_);
   dialog.exec();
   window_->activateWindow();
   if (const std::optional<SendRequest>& tried = dialog.LastTried()) {
     names.name = tried->name;
     names.folder = tried->folder;
-    session_.AcceptExport(names, form);
+    names.model = tried->settings.model;
+    session_.AcceptExport(names);
   }
   return QString::fromStdString(dialog.StatusLine());
 }
@@ -181,8 +192,8 @@ std::optional<ImportedBar> CalculatorFiles::ImportFile() {
   }
   session_.SetProgramFolder(file.parent_path());
   const std::string name = imported->name.empty() ? FieldNameOfTextFile(file) : imported->name;
-  return ImportedBar{imported, FileNameOf(QString::fromStdString(name)),
-                     QStringLiteral("Imported %1 (%2)").arg(shown, ImportedSummary(imported))};
+  return ImportedBar{*imported, FileNameOf(QString::fromStdString(name)),
+                     QStringLiteral("Imported %1 (%2)").arg(shown, ImportedSummary(*imported))};
 }
 
 // A program on the clipboard has no name. The file name field is left empty
@@ -200,8 +211,8 @@ std::optional<ImportedBar> CalculatorFiles::ImportClipboard() {
     return {};
   }
   return ImportedBar{
-      imported, std::string(),
-      QStringLiteral("Imported the program on the clipboard (%1)").arg(ImportedSummary(imported))};
+      *imported, std::string(),
+      QStringLiteral("Imported the program on the clipboard (%1)").arg(ImportedSummary(*imported))};
 }
 
 }  // namespace corvella

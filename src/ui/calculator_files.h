@@ -23,23 +23,27 @@ namespace corvella {
 // A program read back, the File Name text it proposes (file system bytes)
 // and the status line's confirmation.
 struct ImportedBar {
-  ImportedProgram program;
+  BarFromProgram program;
   std::string fileNameText;
   QString status;
 };
 
 class CalculatorFiles {
  public:
+  // Reads the session's program and names and asks it to change only the
+  // export choices, the calculator and the program folder.
   CalculatorFiles(Session& session, Platform& platform, QWidget* window);
 
-  // Copies the program text (the program box's bytes) and has `status`
-  // confirm it; a quote in the bar built in the form is then named.
-  void Copy(const std::string& program, ProgramForm form,
-            const std::function<void(const QString&)>& status);
-  // Exports the program text (the one Copy would copy) built in the form.
-  // The status line's confirmation once the file is written; empty when the
-  // user cancelled or has been told why nothing was written.
-  QString Export(const std::string& program, ProgramForm form);
+  // Copy, Export and Send take the session's program text (hand edits
+  // included) in its form, for its calculator; each refuses, with a message,
+  // while there is no program.
+  // Copies the program text and has `status` confirm it; a quote in the bar
+  // is then named.
+  void Copy(const std::function<void(const QString&)>& status);
+  // Exports the program text. The status line's confirmation once the file
+  // is written; empty when the user cancelled or has been told why nothing
+  // was written.
+  QString Export();
   // The program in the file the user picks, or on the clipboard; nothing
   // when the user cancelled or has been told why it cannot be read.
   std::optional<ImportedBar> ImportFile();
@@ -47,15 +51,24 @@ class CalculatorFiles {
   // Sends the program Export would write, through the send dialog, with the
   // export's names. The status line's report; empty when nothing was sent,
   // kept or cancelled.
-  QString Send(const std::string& program, ProgramForm form);
+  QString Send();
   // The link Send uses: one over TiLP's libraries until another is set (the
   // caller keeps it alive).
   void SetLink(CalculatorLink* link) { link_ = link; }
+  // How the window shows a built program (one line, or a statement a line):
+  // Copy, Export and Send take what is shown.
+  void SetProgramView(std::function<std::string(const std::string&)> asShown) {
+    asShown_ = std::move(asShown);
+  }
 
  private:
   Session& session_;
   Platform& platform_;
   QWidget* window_;
+  // The program as shown, or nothing after the user was told there is none.
+  std::optional<std::string> ProgramOrRefuse(const char* refusal);
+
+  std::function<std::string(const std::string&)> asShown_;
   std::unique_ptr<CalculatorLink> ownLink_;
   CalculatorLink* link_ = nullptr;
 };

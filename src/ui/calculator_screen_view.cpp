@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace corvella {
@@ -17,7 +18,6 @@ namespace corvella {
 namespace {
 
 constexpr int kScales[] = {2, 3, 4};
-constexpr const char* kModelKey = "preview/model";
 constexpr const char* kScaleKey = "preview/scale";
 constexpr const char* kShownKey = "preview/shown";
 
@@ -106,12 +106,9 @@ CalculatorScreenView::CalculatorScreenView(QWidget* parent) : QWidget(parent, Qt
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   const QSettings settings;
-  modelBox_->setCurrentIndex(std::clamp(settings.value(kModelKey, 0).toInt(), 0,
-                                        static_cast<int>(kCalculatorModels.size()) - 1));
   scaleBox_->setCurrentIndex(std::clamp(settings.value(kScaleKey, 1).toInt(), 0, 2));
   connect(modelBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    QSettings().setValue(kModelKey, index);
-    Redraw();
+    emit modelChosen(kCalculatorModels[static_cast<std::size_t>(std::max(0, index))].model);
   });
   connect(scaleBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
     QSettings().setValue(kScaleKey, index);
@@ -129,8 +126,12 @@ CalculatorScreenView::CalculatorScreenView(QWidget* parent) : QWidget(parent, Qt
   setVisible(toggleAction_->isChecked());
 }
 
-void CalculatorScreenView::Show(const MenuBar& bar, ProgramForm form) {
+void CalculatorScreenView::Show(const MenuBar& bar, ProgramForm form, CalculatorModel model) {
   bar_ = bar;
+  if (const int index = CalculatorModelIndex(model); modelBox_->currentIndex() != index) {
+    const QSignalBlocker quiet(modelBox_);
+    modelBox_->setCurrentIndex(index);
+  }
   request_.form = form;
   request_.openMenu = bar.CurrentMenu;
   request_.entry = bar.CurrentItem;

@@ -7,8 +7,9 @@
 // It draws at the calculator's resolution, scaled by a whole factor on the
 // screen's pale background, for the model chosen in it; its caption and
 // tooltip name what the drawing can only guess. A click on a tab asks for
-// that menu. It takes plain data; its own checkable action shows and hides
-// it, and the settings keep whether it is shown, its model and its scale.
+// that menu, a choice of calculator asks for that calculator. It takes plain
+// data; its own checkable action shows and hides it, and the settings keep
+// whether it is shown and its scale.
 
 #include <QWidget>
 
@@ -28,9 +29,10 @@ class CalculatorScreenView : public QWidget {
  public:
   explicit CalculatorScreenView(QWidget* parent = nullptr);
 
-  // The bar to draw as the program of this form sets it up, its current menu
-  // open with its current entry highlighted; drawn at once while shown.
-  void Show(const MenuBar& bar, ProgramForm form);
+  // The bar to draw as the program of this form sets it up on this
+  // calculator, its current menu open with its current entry highlighted;
+  // drawn at once while shown.
+  void Show(const MenuBar& bar, ProgramForm form, CalculatorModel model);
   CalculatorModel model() const;
   int scale() const;
   // "Calculator Screen" (Alt+S in its menu), ticked while the window is shown.
@@ -38,6 +40,8 @@ class CalculatorScreenView : public QWidget {
 
  signals:
   void menuClicked(int menu);
+  // Another calculator was chosen in the window.
+  void modelChosen(corvella::CalculatorModel model);
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -14,7 +14,6 @@
 #include <utility>
 
 #include "platform/shown_text.h"
-#include "storage/master_library.h"
 #include "ui/colours.h"
 #include "ui/control_table.h"
 
@@ -37,11 +36,7 @@ void ShowBytes(QLineEdit* box, const std::string& bytes) {
 }  // namespace
 
 EditMenusPage::EditMenusPage(Session& session, Platform& platform, QWidget* parent)
-    : QGroupBox(parent),
-      document_(session.Bar()),
-      library_(session.Library()),
-      platform_(platform),
-      folder_(session.Folder()) {
+    : QGroupBox(parent), session_(session), platform_(platform) {
   BuildControls(platform);
 }
 
@@ -74,22 +69,22 @@ void EditMenusPage::BuildControls(const Platform& platform) {
   table.AddArray(menuBoxes_, this, {.name = "MoveMenu", .place = {120, 720, 1095, 285}, .tip = kTipMove, .font = Font::Calc, .flags = kReadOnly | kCentred}, {1080, 0});
   auto* moveLeft = button({.name = "Move_Left", .place = {3480, 1080, 975, 255}, .text = "Move Left",
       .tip = "First click on a menu to move, then click here to move left"},
-      [this] { ChangeMenus(&MenuBar::MoveMenuLeft); });
+      [this] { ChangeMenus(&Session::MoveMenuLeft); });
   auto* moveRight = button({.name = "Move_Right", .place = {4560, 1080, 975, 255}, .text = "Move Right",
       .tip = "First click on a menu to move, then click here to move right"},
-      [this] { ChangeMenus(&MenuBar::MoveMenuRight); });
+      [this] { ChangeMenus(&Session::MoveMenuRight); });
   auto* deleteMenu = button({.name = "Delete_Current_Menu", .place = {7080, 1080, 1695, 255}, .text = "Delete Current Menu",
       .tip = "First click on the menu to delete and click here to delete current menu and all items for the menu."},
-      [this] { ChangeMenus(&MenuBar::DeleteCurrentMenu); });
+      [this] { ChangeMenus(&Session::DeleteCurrentMenu); });
   heading("Label5", {840, 2040, 1095, 255}, "Move Items");
   table.AddArray(entryBoxes_, this, {.name = "MoveItem", .place = {240, 2280, 2055, 285}, .tip = kTipMove, .font = Font::Calc, .flags = kReadOnly}, {0, 240});
   auto* moveUp = button({.name = "Move_Up", .place = {720, 4800, 1095, 255}, .text = "Move Up", .tip = kTipUpDown},
-      [this] { ChangeEntries(&MenuBar::MoveItemUp); });
+      [this] { ChangeEntries(&Session::MoveItemUp); });
   auto* moveDown = button({.name = "Move_Down", .place = {720, 5160, 1095, 255}, .text = "Move Down", .tip = kTipUpDown},
-      [this] { ChangeEntries(&MenuBar::MoveItemDown); });
+      [this] { ChangeEntries(&Session::MoveItemDown); });
   auto* toMaster = button({.name = "InsertMasterCmd", .place = {3000, 3120, 1215, 255}, .text = "Insert Item -->",
       .tip = "Insert item from current menu to Master Item List"},
-      [this] { if (library_.AddToMaster(document_)) ShowMasterList(); });
+      [this] { if (session_.AddToLibrary()) ShowMasterList(); });
   auto* fromMaster = button({.name = "InsertItemCmd", .place = {3000, 3600, 1215, 255}, .text = "<-- Insert Item",
       .tip = "Insert item from master list to current menu"},
       &EditMenusPage::InsertFromLibrary);
@@ -104,7 +99,7 @@ void EditMenusPage::BuildControls(const Platform& platform) {
       &EditMenusPage::SaveMasterFile);
   auto* deleteMaster = button({.name = "DeleteMasterItem", .place = {6000, 4800, 975, 255}, .text = "Delete",
       .tip = "Highlight a Master Item and then delete.  Must be saved to transfer changes to disk."},
-      [this] { if (library_.DeleteMasterEntry()) ShowMasterList(); });
+      [this] { if (session_.DeleteFromLibrary()) ShowMasterList(); });
   table.Add<QLabel>({.name = "Label7", .place = {120, 5880, 2775, 375}, .text = "Click on Menu or Item to Move.  Current Menu or Item in RED",
       .font = Font::Bold, .fore = kRed, .flags = kWrap});
   auto* finished = button({.name = "Menu_Move_Finished", .place = {3480, 5880, 2055, 375}, .text = "Editing Finished",
@@ -193,7 +188,7 @@ bool EditMenusPage::MoveFocusWithin(QObject* from, bool forward) {
 // shows, so a field there that stores again stores into that menu.
 void EditMenusPage::Open() {
   menuBoxes_(1)->setFocus(Qt::OtherFocusReason);
-  document_.GoToMenu(1);
+  session_.GoToMenu(1);
   RedrawMenus();
   RedrawEntries();
   RecolourEntries();
@@ -202,36 +197,34 @@ void EditMenusPage::Open() {
 }
 
 void EditMenusPage::MenuBoxClicked(int k) {
-  if (k > document_.MenuCount) return;
-  document_.GoToMenu(k);
+  if (k > session_.Bar().MenuCount) return;
+  session_.GoToMenu(k);
   RedrawEntries();
   RecolourMenus();
   RecolourEntries();
-  emit moved();
+  emit edited();
 }
 
 void EditMenusPage::EntryBoxClicked(int k) {
   if (entryBoxes_(k)->text().isEmpty()) return;
-  document_.GoToEntry(k);
+  session_.GoToEntry(k);
   RecolourEntries();
-  emit moved();
+  emit edited();
 }
 
 // A change of the menus shows the whole bar again; a change of the entries
 // shows the current menu's entries. Nothing shows again when the change's
 // guard held it back.
-void EditMenusPage::ChangeMenus(bool (MenuBar::*change)()) {
-  const MenuBar before = document_;
-  if (!(document_.*change)()) return;
+void EditMenusPage::ChangeMenus(bool (Session::*change)()) {
+  if (!(session_.*change)()) return;
   ShowMenus();
-  emit changed(before);
+  emit edited();
 }
 
-void EditMenusPage::ChangeEntries(bool (MenuBar::*change)()) {
-  const MenuBar before = document_;
-  if (!(document_.*change)()) return;
+void EditMenusPage::ChangeEntries(bool (Session::*change)()) {
+  if (!(session_.*change)()) return;
   ShowEntries();
-  emit changed(before);
+  emit edited();
 }
 
 void EditMenusPage::ShowMenus() {
@@ -247,7 +240,7 @@ void EditMenusPage::ShowEntries() {
 }
 
 void EditMenusPage::Refresh() {
-  document_.KeepCurrentMenuInUse();
+  session_.KeepCurrentMenuInUse();
   ShowMenus();
 }
 
@@ -255,13 +248,9 @@ void EditMenusPage::Refresh() {
 // is lost with its descriptions, so the user says so first; an empty place
 // asks nothing.
 void EditMenusPage::InsertFromLibrary() {
-  MenuBar after = document_;
-  if (!library_.InsertFromMaster(after)) return;
-  const MenuRecord& menu = document_.Menus(document_.CurrentMenu);
-  bool filled = !menu.Item(kEntries).empty();
-  for (int n = 1; n <= kDescriptions; ++n)
-    filled = filled || !menu.Description(kEntries, n).empty();
-  if (filled) {
+  if (!session_.CanInsertFromLibrary()) return;
+  const MenuRecord& menu = session_.Bar().Menus(session_.Bar().CurrentMenu);
+  if (session_.EntryTenFilled()) {
     const QString name = BytesToText(menu.Item(kEntries));
     const QString question =
         name.isEmpty()
@@ -271,18 +260,18 @@ void EditMenusPage::InsertFromLibrary() {
     if (platform_.Ask(question.toStdString(), {"Replace", "Cancel"}, kCancel, kCancel) != kReplace)
       return;
   }
-  const MenuBar before = std::exchange(document_, std::move(after));
+  if (!session_.InsertFromLibrary()) return;
   ShowEntries();
-  emit changed(before);
+  emit edited();
 }
 
 void EditMenusPage::MasterRowChosen(int row) {
-  if (library_.SelectRow(row)) ShowMasterDescriptions();
+  if (session_.SelectLibraryRow(row)) ShowMasterDescriptions();
 }
 
 // A failed save leaves the old master.txt and the library as they were.
 void EditMenusPage::SaveMasterFile() {
-  const Result result = SaveMaster(folder_, library_);
+  const Result result = session_.SaveLibrary();
   if (!result.ok()) {
     platform_.ShowMessage(result.error());
     return;
@@ -291,26 +280,27 @@ void EditMenusPage::SaveMasterFile() {
 }
 
 void EditMenusPage::RedrawMenus() {
-  for (int k = 1; k <= kMaxMenus; ++k) ShowBytes(menuBoxes_(k), document_.Menus(k).Title);
+  for (int k = 1; k <= kMaxMenus; ++k) ShowBytes(menuBoxes_(k), session_.Bar().Menus(k).Title);
 }
 
 void EditMenusPage::RedrawEntries() {
-  const MenuRecord& menu = document_.Menus(document_.CurrentMenu);
+  const MenuBar& bar = session_.Bar();
+  const MenuRecord& menu = bar.Menus(bar.CurrentMenu);
   for (int k = 1; k <= kEntries; ++k) ShowBytes(entryBoxes_(k), menu.Item(k));
 }
 
 void EditMenusPage::RecolourMenus() {
   for (int k = 1; k <= kMaxMenus; ++k)
-    SetForeColour(menuBoxes_(k), k == document_.CurrentMenu ? kRed : kWindowText);
+    SetForeColour(menuBoxes_(k), k == session_.Bar().CurrentMenu ? kRed : kWindowText);
 }
 
 void EditMenusPage::RecolourEntries() {
   for (int k = 1; k <= kEntries; ++k)
-    SetForeColour(entryBoxes_(k), k == document_.CurrentItem ? kRed : kWindowText);
+    SetForeColour(entryBoxes_(k), k == session_.Bar().CurrentItem ? kRed : kWindowText);
 }
 
 void EditMenusPage::ShowMasterList() {
-  const MasterList& list = library_.List();
+  const MasterList& list = session_.Library().List();
   QStringList rows;
   rows.reserve(static_cast<qsizetype>(list.rows.size()));
   for (const std::string& row : list.rows) rows.append(BytesToText(row));
@@ -325,7 +315,7 @@ void EditMenusPage::ShowMasterList() {
 }
 
 void EditMenusPage::ShowMasterDescriptions() {
-  const MasterList& list = library_.List();
+  const MasterList& list = session_.Library().List();
   for (int n = 1; n <= kDescriptions; ++n)
     ShowBytes(masterDescriptions_(n), list.descriptions[static_cast<std::size_t>(n - 1)]);
 }

@@ -4,11 +4,11 @@
 // The Edit Menus page: a panel covering the whole main window on which the
 // user reorders the menus of the bar and the entries of one menu, deletes a
 // menu, and exchanges entries with the master item library. The page shows
-// the document and the library; it is never typed into.
+// the session's bar and library and asks the session for every change; it is
+// never typed into.
 
 #include <QGroupBox>
 #include <QList>
-#include <filesystem>
 
 #include "model/master_library.h"
 #include "model/menu_bar.h"
@@ -25,14 +25,14 @@ class EditMenusPage : public QGroupBox {
   Q_OBJECT
 
  public:
-  // Works on the session's bar and library, in its folder.
+  // Works on the session's bar and library.
   EditMenusPage(Session& session, Platform& platform, QWidget* parent);
   ~EditMenusPage() override;
 
   // Starts on menu 1 and entry 1. The caller has ended the editing of the
   // main page's field and shown the page.
   void Open();
-  // Shows the document again after it was changed from outside the page
+  // Shows the bar again after it was changed from outside the page
   // (undo, redo). A current menu beyond those in use, as the main page may
   // leave it, becomes the last one in use, so the page's buttons act on a
   // menu it shows.
@@ -41,10 +41,9 @@ class EditMenusPage : public QGroupBox {
  signals:
   // Editing Finished was pressed: the window shows the main page again.
   void finished();
-  // A button changed the document, which was `before` until then.
-  void changed(const corvella::MenuBar& before);
-  // Another menu or entry became the current one.
-  void moved();
+  // The page had the session change the bar or move to another menu or
+  // entry: the window shows the session again.
+  void edited();
   // A change reached the disk; the text confirms it.
   void saved(const QString& text);
 
@@ -55,10 +54,10 @@ class EditMenusPage : public QGroupBox {
   void BuildControls(const Platform& platform);
   void MenuBoxClicked(int k);
   void EntryBoxClicked(int k);
-  // Runs a change of the menus or of the current menu's entries; when its
+  // Has the session change the menus or the current menu's entries; when its
   // guard let it act, shows the result and tells the window.
-  void ChangeMenus(bool (MenuBar::*change)());
-  void ChangeEntries(bool (MenuBar::*change)());
+  void ChangeMenus(bool (Session::*change)());
+  void ChangeEntries(bool (Session::*change)());
   void ShowMenus();
   void ShowEntries();
   void InsertFromLibrary();
@@ -76,10 +75,8 @@ class EditMenusPage : public QGroupBox {
   // fields lie beneath it and must not be reached unseen.
   bool MoveFocusWithin(QObject* from, bool forward);
 
-  MenuBar& document_;
-  MasterLibrary& library_;
+  Session& session_;
   Platform& platform_;
-  std::filesystem::path folder_;
 
   // The boxes and the list the page redraws; its other controls are
   // connected where they are built.

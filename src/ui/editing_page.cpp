@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <algorithm>
-#include <cstdint>
 #include <string>
 
 #include "platform/shown_text.h"
@@ -19,7 +18,7 @@ namespace corvella {
 namespace {
 
 constexpr const char* kEnterMenuName = "Enter Menu Name";
-constexpr const char* kEnterTitleName = "Enter Title Name";
+constexpr const char* kEnterEntryName = "Enter Title Name";
 constexpr const char* kEnterDescription = "Enter Description";
 
 constexpr const char* kTipEntry =
@@ -65,8 +64,8 @@ void ForgetTyping(QLineEdit* field) {
 
 }  // namespace
 
-EditingPage::EditingPage(MenuBar& document, ControlTable& table, QWidget* window)
-    : QObject(window), document_(document), window_(window) {
+EditingPage::EditingPage(Session& session, ControlTable& table, QWidget* window)
+    : QObject(window), session_(session), window_(window) {
   BuildControls(table);
   window_->installEventFilter(this);
   menuNameField_->installEventFilter(this);
@@ -117,12 +116,13 @@ void EditingPage::GiveNamesAndFocus() {
 
 void EditingPage::UpdateAvailability() {
   const bool named = HasMenuName();
-  const bool entryFilled = named && !entryFields_(document_.CurrentItem)->text().isEmpty();
+  const int current = session_.Bar().CurrentItem;
+  const bool entryFilled = named && !entryFields_(current)->text().isEmpty();
   QWidget* focused = window_->focusWidget();
   if (!named && entryFields_.IndexOf(focused)) {
     menuNameField_->setFocus(Qt::OtherFocusReason);
   } else if (!entryFilled && descriptionFields_.IndexOf(focused)) {
-    (named ? entryFields_(document_.CurrentItem) : menuNameField_)->setFocus(Qt::OtherFocusReason);
+    (named ? entryFields_(current) : menuNameField_)->setFocus(Qt::OtherFocusReason);
   }
   // The hint says what the disabled fields wait for.
   if (!named) hintLine_->setText(kEnterMenuName);
@@ -210,19 +210,17 @@ void EditingPage::EntryEntered(int k) {
     return;
   }
   HintForField(entryFields_(k));
-  document_.GoToEntry(k);
+  session_.GoToEntry(k);
   entryNumber_->setText(QString::number(k));
-  PageFromFields();
-  document_.ShowDescriptions(k);
-  FieldsFromPage();
+  DescriptionFieldsFromBar();
   RecolourEntries();
-  emit moved();
+  emit edited();
 }
 
 void EditingPage::DescriptionEntered(QLineEdit* field) {
-  QLineEdit* entry = entryFields_(document_.CurrentItem);
+  QLineEdit* entry = entryFields_(session_.Bar().CurrentItem);
   if (entry->text().isEmpty()) {
-    hintLine_->setText(kEnterTitleName);
+    hintLine_->setText(kEnterEntryName);
     return;
   }
   HintForField(field);
@@ -232,19 +230,17 @@ void EditingPage::DescriptionEntered(QLineEdit* field) {
 // moving through fields that stay as they were.
 void EditingPage::EntryOrNameLeft(QLineEdit* field) {
   if (!HasMenuName()) return;
-  const MenuBar before = document_;
-  const bool stored = StorePage();
+  const bool stored = session_.StorePage(Fields());
   ForgetTyping(field);
-  if (stored) emit changed(before);
+  if (stored) emit edited();
 }
 
 // A description that changed is part of the program at once, so a copy made
 // right after typing it holds it.
 void EditingPage::DescriptionLeft(QLineEdit* field) {
-  const MenuBar before = document_;
-  const bool stored = StoreDescriptions();
+  const bool stored = session_.StoreDescriptions(Fields());
   ForgetTyping(field);
-  if (stored) emit changed(before);
+  if (stored) emit edited();
 }
 
 // The calculator has no escape for a quote inside a string: the string would
@@ -253,7 +249,7 @@ void EditingPage::HintForField(QLineEdit* field) {
   const int k = entryFields_.IndexOf(field);
   const int n = descriptionFields_.IndexOf(field);
   if (!field->text().contains(u'"')) {
-    hintLine_->setText(k ? kEnterTitleName : n ? kEnterDescription : kEnterMenuName);
+    hintLine_->setText(k ? kEnterEntryName : n ? kEnterDescription : kEnterMenuName);
     return;
   }
   QString where = QStringLiteral("menu name");
@@ -269,13 +265,13 @@ void EditingPage::FocusMenuName() { menuNameField_->setFocus(); }
 void EditingPage::FocusAfterChange() {
   const QWidget* focused = window_->focusWidget();
   if (!entryFields_.IndexOf(focused) && !descriptionFields_.IndexOf(focused)) return;
-  QLineEdit* field = HasMenuName() ? entryFields_(document_.CurrentItem) : menuNameField_;
+  QLineEdit* field = HasMenuName() ? entryFields_(session_.Bar().CurrentItem) : menuNameField_;
   field->setFocus(Qt::OtherFocusReason);
 }
 
 void EditingPage::GoToField(int menu, int entry, int description, int start, int length) {
-  document_.GoToMenu(menu);
-  if (entry > 0) document_.GoToEntry(entry);
+  session_.GoToMenu(menu);
+  if (entry > 0) session_.GoToEntry(entry);
   ShowCurrentMenu();
   QLineEdit* field = menuNameField_;
   if (entry > 0) {
@@ -296,24 +292,10 @@ void EditingPage::GoToField(int menu, int entry, int description, int start, int
     focused->setSelection(start, std::min<int>(length, focused->text().size() - start));
 }
 
-MenuBar EditingPage::WithFieldsStored() const {
-  MenuBar bar = document_;
-  PageFromFields(bar.Page);
-  if (HasMenuName()) bar.StorePage();
-  bar.StoreDescriptions();
-  return bar;
-}
-
 void EditingPage::OpenMenu(int m) {
-  const MenuBar before = document_;
-  const bool described = StoreDescriptions();
-  const bool stored = (HasMenuName() && StorePage()) || described;
-  document_.GoToMenu(m);
+  session_.OpenMenu(m, Fields());
   ShowCurrentMenu();
-  if (stored)
-    emit changed(before);
-  else
-    emit moved();
+  emit edited();
 }
 
 QString EditingPage::InsertAtCursor(const std::string& bytes) {
@@ -339,56 +321,58 @@ QString EditingPage::InsertAtCursor(const std::string& bytes) {
   return field->accessibleName();
 }
 
-bool EditingPage::StorePage() {
-  PageFromFields();
-  const MenuRecord before = document_.Menus(document_.CurrentMenu);
-  const std::int16_t count = document_.MenuCount;
-  document_.StorePage();
-  return document_.MenuCount != count || document_.Menus(document_.CurrentMenu) != before;
-}
-
-bool EditingPage::StoreDescriptions() {
-  PageFromFields();
-  const MenuRecord& menu = document_.Menus(document_.CurrentMenu);
-  bool changed = false;
-  for (int n = 1; n <= kDescriptions; ++n)
-    changed =
-        changed || menu.Description(document_.CurrentItem, n) != document_.Page.Description(n);
-  document_.StoreDescriptions();
-  return changed;
+void EditingPage::StoreFields() {
+  if (session_.StoreFields(Fields())) emit edited();
 }
 
 void EditingPage::ShowCurrentMenu() {
   // Another page is shown: a palette no longer inserts into the field last
   // typed in, which now holds something else.
   lastEntered_ = nullptr;
-  document_.ShowPage();
-  document_.ShowDescriptions(document_.CurrentItem);
-  FieldsFromPage();
-  entryNumber_->setText(QString::number(document_.CurrentItem));
-  menuNumber_->setText(QString::number(document_.CurrentMenu));
+  FieldsFromBar();
+  entryNumber_->setText(QString::number(session_.Bar().CurrentItem));
+  menuNumber_->setText(QString::number(session_.Bar().CurrentMenu));
   RecolourEntries();
 }
 
 void EditingPage::RecolourEntries() {
+  const int current = session_.Bar().CurrentItem;
   for (int k = 1; k <= kEntries; ++k)
-    SetForeColour(entryFields_(k), k == document_.CurrentItem ? kRed : kWindowText);
+    SetForeColour(entryFields_(k), k == current ? kRed : kWindowText);
 }
 
-void EditingPage::PageFromFields(Page& page) const {
+Page EditingPage::Fields() const {
+  Page page;
   page.SetTitle(BytesOf(menuNameField_));
   for (int k = 1; k <= kEntries; ++k) page.SetItem(k, BytesOf(entryFields_(k)));
   for (int n = 1; n <= kDescriptions; ++n) page.SetDescription(n, BytesOf(descriptionFields_(n)));
+  return page;
 }
 
-void EditingPage::FieldsFromPage() {
+// A text longer than its field (a loaded one) is shown cut, as the field
+// would cut it.
+void EditingPage::FieldsFromBar() {
   filling_ = true;
-  const Page& page = document_.Page;
+  const MenuRecord& menu = session_.Bar().Menus(session_.Bar().CurrentMenu);
+  Page page;
+  page.SetTitle(menu.Title);
+  for (int k = 1; k <= kEntries; ++k) page.SetItem(k, menu.Item(k));
   SetFieldText(menuNameField_, page.Title());
   for (int k = 1; k <= kEntries; ++k) SetFieldText(entryFields_(k), page.Item(k));
-  for (int n = 1; n <= kDescriptions; ++n) SetFieldText(descriptionFields_(n), page.Description(n));
+  DescriptionFieldsFromBar();
   filling_ = false;
   UpdateAvailability();
+}
+
+void EditingPage::DescriptionFieldsFromBar() {
+  const MenuBar& bar = session_.Bar();
+  const MenuRecord& menu = bar.Menus(bar.CurrentMenu);
+  Page page;
+  for (int n = 1; n <= kDescriptions; ++n) {
+    page.SetDescription(n, menu.Description(bar.CurrentItem, n));
+    SetFieldText(descriptionFields_(n), page.Description(n));
+  }
+  if (!filling_) UpdateAvailability();
 }
 
 }  // namespace corvella

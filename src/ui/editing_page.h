@@ -3,9 +3,10 @@
 
 // The editing page of the main window: the menu name, the ten entries, the
 // descriptions of the current entry (on the description panel), the hint
-// line and the menu and entry numbers. Its focus rules copy the fields into
-// the document when a field is left and show the current entry's
-// descriptions when an entry is entered. A field that may not be used yet
+// line and the menu and entry numbers. Its focus rules ask the session to
+// store the fields when a field is left and show the current entry's
+// descriptions when an entry is entered; it reads the bar and never changes
+// it itself. A field that may not be used yet
 // (an entry while the menu has no name, a description while the current
 // entry is empty) is disabled, so the keyboard passes it by.
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "model/menu_bar.h"
+#include "session/session.h"
 #include "ui/control_array.h"
 #include "ui/control_table.h"
 
@@ -33,14 +35,16 @@ class EditingPage : public QObject {
 
   // Builds the page's controls with the window's table, the descriptions on
   // a panel of their own, and watches the window for its focus rules.
-  EditingPage(MenuBar& document, ControlTable& table, QWidget* window);
+  EditingPage(Session& session, ControlTable& table, QWidget* window);
 
   // Whether the menu name field holds a name: without one nothing is stored.
   bool HasMenuName() const;
-  // Copies the fields into the document's current menu; whether that
-  // changed the document.
-  bool StorePage();
-  // Shows the document's current menu: its texts, its number, and the current
+  // Has the session store the fields as Save stores them: the descriptions,
+  // the name and the entries.
+  void StoreFields();
+  // The fields' texts, cut as the fields cut them.
+  Page Fields() const;
+  // Shows the bar's current menu: its texts, its number, and the current
   // entry's number, descriptions and red colour.
   void ShowCurrentMenu();
   // Shows menu m, asked for from outside the page: the fields are stored
@@ -58,9 +62,9 @@ class EditingPage : public QObject {
   // an empty entry keeps the focus from its descriptions; selects `length`
   // characters from `start` there, or puts the cursor at the end.
   void GoToField(int menu, int entry, int description, int start, int length);
-  // The document as it would be once the field being typed in is left: the
+  // The bar as it would be once the field being typed in is left: the
   // fields stored as their focus rules store them.
-  MenuBar WithFieldsStored() const;
+  MenuBar WithFieldsStored() const { return session_.WithFieldsStored(Fields()); }
   // Inserts the text at the cursor of the field last entered, selecting the
   // first placeholder in it, stores it as leaving it would, and gives it the
   // focus again when it is shown. Returns the field's
@@ -80,13 +84,11 @@ class EditingPage : public QObject {
   std::vector<QLabel*> labels() const { return {menuNumber_, menuLabel_, entryLabel_}; }
 
  signals:
-  // A field was left and what it held changed the document, which was
-  // `before` until then.
-  void changed(const corvella::MenuBar& before);
+  // The page had the session store a field or move to another menu or
+  // entry: the window shows the session again.
+  void edited();
   // A field's text was typed or pasted into.
   void typed();
-  // Another entry became the current one.
-  void moved();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -105,13 +107,13 @@ class EditingPage : public QObject {
   // the focus to the one the user must fill in.
   void UpdateAvailability();
   void GiveNamesAndFocus();
-  bool StoreDescriptions();
   void RecolourEntries();
-  void FieldsFromPage();
-  void PageFromFields() { PageFromFields(document_.Page); }
-  void PageFromFields(Page& page) const;
+  // Fills the fields from the bar's current menu, or only the descriptions
+  // from its current entry.
+  void FieldsFromBar();
+  void DescriptionFieldsFromBar();
 
-  MenuBar& document_;
+  Session& session_;
   QWidget* window_;
   // Control names stand beside each member where the table builds it.
   QLabel* menuNumber_ = nullptr;
@@ -131,7 +133,7 @@ class EditingPage : public QObject {
   QPointer<QWidget> focusOnLeaving_;
   // The field last entered: a palette inserts there.
   QPointer<QLineEdit> lastEntered_;
-  // Set while the fields are filled from the document, which ends by
+  // Set while the fields are filled from the bar, which ends by
   // updating the availability once.
   bool filling_ = false;
 };

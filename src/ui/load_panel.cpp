@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/load_panel.h"
 
-#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -23,12 +22,6 @@ std::string FileNameOf(const QListWidgetItem* item) {
 constexpr const char* kTipLoad = "Custom and master are system files and can not be loaded!";
 
 }  // namespace
-
-QString ShownFileName(const std::string& name) {
-  return QFile::decodeName(QByteArray::fromStdString(name));
-}
-
-std::string FileNameOf(const QString& text) { return QFile::encodeName(text).toStdString(); }
 
 LoadPanel::LoadPanel(Session& session, Platform& platform, QWidget* parent)
     : QGroupBox(parent), session_(session), platform_(platform) {

@@ -11,6 +11,7 @@
 
 #include "platform/platform.h"
 #include "session/session.h"
+#include "ui/file_names.h"
 
 class QListWidget;
 class QListWidgetItem;
@@ -56,10 +57,5 @@ class LoadPanel : public QGroupBox {
   QPushButton* cancelButton_ = nullptr;
   QPushButton* deleteButton_ = nullptr;
 };
-
-// File names are not calculator text: they are the file system's bytes,
-// shown as the system decodes them.
-QString ShownFileName(const std::string& name);
-std::string FileNameOf(const QString& text);
 
 }  // namespace corvella

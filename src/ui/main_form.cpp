@@ -45,13 +45,12 @@ MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWid
     : QMainWindow(parent),
       platform_(platform),
       session_(std::move(workingFolder)),
-      document_(session_.Bar()),
       calculatorFiles_(session_, platform_, this),
       // While the Edit Menus page is open (a save asked for by closing the
       // window), the page's hidden fields are out of step with the bar and
       // are not stored.
       barFiles_(session_, platform_, [this] {
-        if (!editMenusPage_->isVisible()) StorePageAndRebuild();
+        if (!editMenusPage_->isVisible()) editingPage_->StoreFields();
       }) {
   auto* client = new QWidget(this);
   client->setObjectName("MainFormClient");
@@ -69,7 +68,8 @@ MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWid
   ConnectParts();
 
   move(0, 0);
-  ShowEmptyBar();
+  session_.SetModel(RememberedModel());
+  ShowReplacedBar();
   editingPage_->FocusMenuName();
   LoadAtStartUp();
   ShowSessionState();
@@ -161,26 +161,25 @@ void MainForm::ConnectParts() {
   for (const auto& [button, action] : buttons)
     connect(button, &QPushButton::clicked, action, &QAction::trigger);
 
-  connect(editingPage_, &EditingPage::changed, this, [this](const MenuBar& before) {
-    BuildProgram();
-    session_.RecordEdit(before);
-    ShowSessionState();
-  });
+  // The parts ask the session for their changes; the window shows the result.
+  connect(editingPage_, &EditingPage::edited, this, &MainForm::ShowSessionState);
+  connect(editMenusPage_, &EditMenusPage::edited, this, &MainForm::ShowSessionState);
   // Typing marks the title at once; leaving the field stores what it marks.
   connect(editingPage_, &EditingPage::typed, this, [this] {
-    const MenuBar typed = editingPage_->WithFieldsStored();
-    setWindowModified(session_.HasUnsavedChanges(typed));
-    CheckProblems(typed);
+    setWindowModified(session_.HasUnsavedChanges(editingPage_->Fields()));
+    CheckProblems(editingPage_->WithFieldsStored());
     emit sessionChanged();
   });
-  connect(editingPage_, &EditingPage::moved, this, &MainForm::ShowSessionState);
-  connect(editMenusPage_, &EditMenusPage::moved, this, &MainForm::ShowSessionState);
   connect(fileNameField_, &QLineEdit::textChanged, this, [this](const QString& text) {
     session_.SetFileNameText(FileNameOf(text));
     emit sessionChanged();
   });
   connect(problemList_, &ProblemList::problemChosen, this, &MainForm::GoToProblem);
-  connect(programPanel_, &ProgramPanel::formChosen, this, [this] { Run(&MainForm::BuildProgram); });
+  connect(programPanel_, &ProgramPanel::formChosen, this, [this] { Run(&MainForm::ChooseForm); });
+  connect(programPanel_, &ProgramPanel::edited, this,
+          [this](const std::string& bytes) { session_.EditProgram(bytes); });
+  calculatorFiles_.SetProgramView(
+      [this](const std::string& program) { return programPanel_->AsShown(program); });
   connect(programPanel_, &ProgramPanel::boxClicked, this,
           [this] { Run(&MainForm::ToggleProgramBox); });
   panels_.aboutText->viewport()->installEventFilter(this);
@@ -189,10 +188,6 @@ void MainForm::ConnectParts() {
   connect(loadPanel_, &LoadPanel::deleted, this, &MainForm::ShowStatus);
 
   connect(editMenusPage_, &EditMenusPage::finished, this, &MainForm::EditingFinished);
-  connect(editMenusPage_, &EditMenusPage::changed, this, [this](const MenuBar& before) {
-    session_.RecordEdit(before);
-    ShowSessionState();
-  });
   // The window's own keys come first in its text controls (eventFilter).
   for (QWidget* text : centralWidget()->findChildren<QLineEdit*>()) text->installEventFilter(this);
   for (QWidget* text : centralWidget()->findChildren<QPlainTextEdit*>())
@@ -200,9 +195,26 @@ void MainForm::ConnectParts() {
   connect(editMenusPage_, &EditMenusPage::saved, this, &MainForm::ShowStatus);
   TellTypingProblems(centralWidget(), *editingPage_,
                      [this](const QString& message) { ShowStatus(message); });
-  connect(this, &MainForm::sessionChanged, screenPreview_,
-          [this] { screenPreview_->Show(editingPage_->WithFieldsStored(), SelectedForm()); });
+  connect(this, &MainForm::sessionChanged, screenPreview_, [this] {
+    screenPreview_->Show(editingPage_->WithFieldsStored(), session_.Form(), session_.Model());
+  });
   connect(screenPreview_, &CalculatorScreenView::menuClicked, editingPage_, &EditingPage::OpenMenu);
+  connect(screenPreview_, &CalculatorScreenView::modelChosen, this, [this](CalculatorModel model) {
+    session_.SetModel(model);
+    ShowSessionState();
+  });
+
+  // A palette's text goes in where the user was typing, and onto the
+  // clipboard; the status line tells which.
+  paletteInsert_ = [this](const std::string& bytes) {
+    const QString where =
+        editMenusPage_->isVisible() ? QString() : editingPage_->InsertAtCursor(bytes);
+    if (where.isEmpty())
+      ShowStatus(QStringLiteral("Copied %1 \u2014 paste it with Ctrl+V").arg(BytesToText(bytes)));
+    else
+      ShowStatus(QStringLiteral("Inserted %1 into %2; also copied for Ctrl+V")
+                     .arg(BytesToText(bytes), where));
+  };
 }
 
 void MainForm::Run(Command command) {
@@ -252,37 +264,24 @@ void MainForm::SwitchPanel(QWidget* panel, bool withHint) {
 // The only way back to the first menu: after a reset, a load and the Edit
 // Menus page.
 void MainForm::BackToMenuOne() {
-  document_.GoToMenu(1);
+  session_.GoToMenu(1);
   editingPage_->ShowCurrentMenu();
 }
 
 void MainForm::ShowSession() {
   editingPage_->ShowCurrentMenu();
-  BuildProgram();
   ShowSessionState();
 }
 
-ProgramForm MainForm::SelectedForm() const { return programPanel_->SelectedForm(); }
-
-void MainForm::BuildProgram() {
-  programPanel_->ShowProgram(corvella::BuildProgram(document_, programPanel_->SelectedForm()));
-}
-
-std::string MainForm::ProgramBytes() const { return programPanel_->ProgramBytes(); }
-
-// What a reset shows: the bar on menu 1, the description panel, "No Menu
-// Entered"; the session has reset the bar.
-void MainForm::ShowEmptyBar() {
-  programPanel_->ShowProgram(kNoMenuEntered);
+// What follows every replacement of the bar (New, a load, an open, an
+// import): the bar on menu 1 and the description panel.
+void MainForm::ShowReplacedBar() {
   ShowPanel(editingPage_->descriptionPanel());
   loadPanel_->hide();
   BackToMenuOne();
 }
 
-void MainForm::StorePageAndRebuild() {
-  editingPage_->StorePage();
-  BuildProgram();
-}
+void MainForm::ChooseForm() { session_.SetForm(programPanel_->SelectedForm()); }
 
 void MainForm::EnableMenuEntries(bool enabled) {
   for (QAction* entry :
@@ -293,7 +292,7 @@ void MainForm::EnableMenuEntries(bool enabled) {
 }
 
 void MainForm::CheckProblems(const MenuBar& bar) {
-  problemList_->Check(bar, SelectedForm(), session_.LastExport().model);
+  problemList_->Check(bar, session_.Form(), session_.Model());
 }
 
 // The field being typed in is stored first, as a click elsewhere would; the
@@ -315,7 +314,7 @@ void MainForm::ShowStatus(const QString& text) { statusBar()->showMessage(text, 
 
 void MainForm::LoadAtStartUp() {
   panels_.LoadSymbols(session_.Folder());
-  GetMasterFromDisk(session_.Folder(), session_.Library());
+  session_.LoadLibrary();
 
   if (IsTallScreen(platform_)) {
     palettes_->ShowAllWhenMainWindowAppears();
@@ -329,26 +328,17 @@ void MainForm::LoadAtStartUp() {
 void MainForm::NewMenu() {
   if (!MayDiscardChanges()) return;
   session_.New();
-  ShowEmptyBar();
+  ShowReplacedBar();
 }
 
-// The page is stored first, so a new menu typed on the page after the last
-// one counts before the step rules look at the bounds.
-void MainForm::MoveMenu(bool (MenuBar::*move)()) {
-  const MenuBar before = document_;
-  if (editingPage_->HasMenuName()) StorePageAndRebuild();
-  if ((document_.*move)()) editingPage_->ShowCurrentMenu();
-  session_.RecordEdit(before);
+// The session stores the fields first, so a new menu typed on the page after
+// the last one counts before the step rules look at the bounds.
+void MainForm::MoveMenu(bool (Session::*move)(const Page&)) {
+  if ((session_.*move)(editingPage_->Fields())) editingPage_->ShowCurrentMenu();
 }
 
-void MainForm::StepForward() { MoveMenu(&MenuBar::NextMenu); }
-void MainForm::StepBack() { MoveMenu(&MenuBar::PreviousMenu); }
-
-void MainForm::CopyProgramToClipboard() {
-  calculatorFiles_.Copy(programPanel_->ProgramBytes(), SelectedForm(), [this](const QString& text) {
-    ShowStatus(text + problemList_->WithCount());
-  });
-}
+void MainForm::StepForward() { MoveMenu(&Session::NextMenu); }
+void MainForm::StepBack() { MoveMenu(&Session::PreviousMenu); }
 
 void MainForm::ToggleProgramBox() { programPanel_->ToggleSize(); }
 
@@ -388,29 +378,7 @@ void MainForm::EditingFinished() {
   editMenusButton_->setFocus(Qt::OtherFocusReason);
   BackToMenuOne();
   ShowDescriptionPanel();
-  BuildProgram();
   EnableMenuEntries(true);
-}
-
-// Exit ends the program only once unsaved changes are saved or discarded.
-void MainForm::Exit() {
-  if (MayDiscardChanges()) platform_.End();
-}
-
-void MainForm::closeEvent(QCloseEvent* event) {
-  EndFieldEditing();
-  ShowSessionState();
-  if (!MayDiscardChanges()) {
-    event->ignore();
-    ShowSessionState();
-    return;
-  }
-  palettes_->CloseAll();
-  QMainWindow::closeEvent(event);
-}
-
-bool MainForm::MayDiscardChanges() {
-  return barFiles_.MayDiscardChanges([this] { return SaveBar(); });
 }
 
 // The restored state is shown where it was made, on the page that is open:
@@ -420,7 +388,6 @@ void MainForm::TakeStep(bool (Session::*step)()) {
   if (!(session_.*step)()) return;
   if (editMenusPage_->isVisible()) editMenusPage_->Refresh();
   editingPage_->ShowCurrentMenu();
-  BuildProgram();
   editingPage_->FocusAfterChange();
 }
 
@@ -435,74 +402,15 @@ void MainForm::ShowSessionState() {
   setWindowModified(session_.HasUnsavedChanges());
   undoAction_->setEnabled(session_.CanUndo());
   redoAction_->setEnabled(session_.CanRedo());
-  CheckProblems(document_);
+  programPanel_->SelectForm(session_.Form());
+  programPanel_->ShowProgram(session_.Program(), session_.ProgramEdited());
+  RememberModel(session_.Model());
+  ShowFolders();
+  CheckProblems(session_.Bar());
   emit sessionChanged();
 }
 
 void MainForm::Undo() { TakeStep(&Session::Undo); }
 void MainForm::Redo() { TakeStep(&Session::Redo); }
-
-bool MainForm::SaveBar() {
-  const BarSave saved = barFiles_.Save();
-  if (saved.wantsName) fileNameField_->setFocus(Qt::OtherFocusReason);
-  if (saved.written) ShowStatus(saved.status);
-  return saved.written;
-}
-
-void MainForm::ShowLoadPanel() { loadPanel_->Open(); }
-
-// Loading replaces the bar: unsaved changes are asked about first.
-void MainForm::LoadPickedFile() {
-  if (session_.PickedFile().empty() || !MayDiscardChanges()) return;
-  const QString loaded = barFiles_.LoadPicked();
-  ShowEmptyBar();
-  BuildProgram();
-  ShowStatus(loaded);
-}
-
-void MainForm::OpenBar() {
-  if (!MayDiscardChanges()) return;
-  const QString opened = barFiles_.Open();
-  if (opened.isEmpty()) return;
-  ShowEmptyBar();
-  BuildProgram();
-  ShowStatus(opened);
-}
-
-void MainForm::SaveBarAs() {
-  if (const QString saved = barFiles_.SaveAs(); !saved.isEmpty()) ShowStatus(saved);
-}
-
-void MainForm::ExportProgram() {
-  const QString exported = calculatorFiles_.Export(programPanel_->ProgramBytes(), SelectedForm());
-  if (exported.isEmpty()) return;
-  CheckProblems(document_);  // for the calculator just chosen
-  ShowStatus(exported + problemList_->WithCount());
-}
-
-void MainForm::SendToCalculator() {
-  ShowStatus(calculatorFiles_.Send(programPanel_->ProgramBytes(), SelectedForm()));
-}
-
-void MainForm::ImportProgram() {
-  if (MayDiscardChanges()) TakeImported(calculatorFiles_.ImportFile());
-}
-
-void MainForm::ImportFromClipboard() {
-  if (MayDiscardChanges()) TakeImported(calculatorFiles_.ImportClipboard());
-}
-
-// As a Load: a reset, the menus read, menu 1 shown, one step to undo. The
-// form switches to the one the program was in, so the program box shows the
-// program that was imported and Export writes it back in the same form. No
-// bar file is open: the imported bar is a change until it is saved.
-void MainForm::TakeImported(const std::optional<ImportedBar>& imported) {
-  if (!imported) return;
-  session_.TakeImported(imported->program, imported->fileNameText);
-  ShowEmptyBar();
-  programPanel_->SelectForm(imported->program->form);
-  BuildProgram();
-  ShowStatus(imported->status);
-}
 
 }  // namespace corvella

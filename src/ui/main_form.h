@@ -7,7 +7,8 @@
 // editing of the focused field. It asks the questions and shows what the
 // session says. Its parts are the editing page, the program panel, the Load
 // panel, the right-hand panels (descriptions, about and the palettes) and the
-// full-window Edit Menus page; they work on the session.
+// full-window Edit Menus page; they read the session and ask it for every
+// change. The file and calculator commands are in main_form_files.cpp.
 
 #include <QMainWindow>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "ui/calculator_files.h"
 #include "ui/calculator_screen_view.h"
 #include "ui/palette_panels.h"
+#include "ui/palettes/palette_list.h"
 
 class QAction;
 class QCloseEvent;
@@ -49,11 +51,8 @@ class MainForm : public QMainWindow {
 
   Session& session() { return session_; }
   // Shows the session after it was changed from outside the window's
-  // commands: the current menu on the editing page, the program rebuilt.
+  // commands: the current menu on the editing page, the program.
   void ShowSession();
-  // The program box's text as bytes, hand edits included: what Copy copies.
-  std::string ProgramBytes() const;
-  ProgramForm SelectedForm() const;
   // Hides every right-hand panel, the Edit Menus page and the palette hint,
   // then shows the given panel. The Load panel is left as it is.
   void ShowPanel(QWidget* panel);
@@ -90,9 +89,8 @@ class MainForm : public QMainWindow {
   // The window's state changes, each written once
   void SwitchPanel(QWidget* panel, bool withHint);
   void BackToMenuOne();
-  void ShowEmptyBar();
-  void BuildProgram();
-  void StorePageAndRebuild();
+  void ShowReplacedBar();
+  void ChooseForm();
   // The menu entries that stay disabled while the Edit Menus page is open.
   void EnableMenuEntries(bool enabled);
   // Asks, when the bar has unsaved changes, whether to save them first: true
@@ -102,9 +100,15 @@ class MainForm : public QMainWindow {
   bool MayDiscardChanges();
   // The one place that follows every change: the title names the open file
   // and marks unsaved changes, Undo and Redo are enabled when there is a
-  // step, the File Name shows the session's text; then sessionChanged.
+  // step, the File Name shows the session's text, the program box and the
+  // form options the session's program; then sessionChanged.
   void ShowSessionState();
-  // Checks the bar in the chosen form, for the calculator last exported for.
+  // The File Name's and the Load panel's folders, in their tooltips.
+  void ShowFolders();
+  // The calculator kept between runs in one setting.
+  CalculatorModel RememberedModel();
+  void RememberModel(CalculatorModel model);
+  // Checks the bar in the session's form, for its calculator.
   void CheckProblems(const MenuBar& bar);
   void GoToProblem(const Problem& problem);
   // Confirms an action in the status line for a few seconds.
@@ -117,7 +121,7 @@ class MainForm : public QMainWindow {
   void Redo();
   // Takes a step back or forth and shows the bar as it comes back.
   void TakeStep(bool (Session::*step)());
-  void MoveMenu(bool (MenuBar::*move)());
+  void MoveMenu(bool (Session::*move)(const Page&));
   void StepForward();
   void StepBack();
   void CopyProgramToClipboard();
@@ -150,7 +154,9 @@ class MainForm : public QMainWindow {
 
   Platform& platform_;
   Session session_;
-  MenuBar& document_;
+  CalculatorModel rememberedModel_ = kDefaultCalculatorModel;
+  // Where a palette's choice goes; set in ConnectParts.
+  InsertHook paletteInsert_;
   CalculatorFiles calculatorFiles_;
   BarFiles barFiles_;
 

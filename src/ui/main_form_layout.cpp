@@ -59,7 +59,7 @@ void MainForm::BuildControls(ControlTable& table) {
 
   // The menu name, entries, hint and descriptions (editing_page.cpp), then
   // the program box and its strip (program_panel.cpp).
-  editingPage_ = new EditingPage(document_, table, this);
+  editingPage_ = new EditingPage(session_, table, this);
   programPanel_ = new ProgramPanel(table, this);
 
   // A name longer than the field takes is refused whole, with a message.
@@ -81,17 +81,8 @@ void MainForm::BuildControls(ControlTable& table) {
 // the Load panel over the lower left of the editing page; the Edit Menus
 // page over the whole window.
 void MainForm::BuildPanels(ControlTable& table) {
-  // A palette's text goes in where the user was typing, and onto the
-  // clipboard; the status line tells which.
-  const CopiedText copied = [this](const std::string& bytes) {
-    const QString where =
-        editMenusPage_->isVisible() ? QString() : editingPage_->InsertAtCursor(bytes);
-    if (where.isEmpty())
-      ShowStatus(QStringLiteral("Copied %1 \u2014 paste it with Ctrl+V").arg(BytesToText(bytes)));
-    else
-      ShowStatus(QStringLiteral("Inserted %1 into %2; also copied for Ctrl+V")
-                     .arg(BytesToText(bytes), where));
-  };
+  // A palette's choice goes where ConnectParts sends it.
+  const InsertHook copied = [this](const std::string& bytes) { paletteInsert_(bytes); };
   panels_ = PalettePanels(table, platform_, session_.Folder(), copied);
   // clang-format off
   loadPanel_ = table.Add<LoadPanel>({.name = "FrameLoad", .place = {120, 3480, 3615, 1335}, .text = "Load File from Disk", .back = kLoadGreen}, session_, platform_);

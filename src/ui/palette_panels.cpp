@@ -25,7 +25,7 @@ constexpr Place PanelPlace(int height) { return {3960, 600, 5055, height}; }
 }  // namespace
 
 PalettePanels::PalettePanels(ControlTable& table, Platform& platform,
-                             const std::filesystem::path& folder, const CopiedText& copied) {
+                             const std::filesystem::path& folder, const InsertHook& copied) {
   const std::string about = AboutText();
   // clang-format off
   aboutPanel = table.Add<QGroupBox>({.name = "FrameAbout", .place = PanelPlace(3855), .text = "about", .back = kPanelYellow});

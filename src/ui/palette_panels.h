@@ -24,7 +24,7 @@ class MathPane;
 struct PalettePanels {
   PalettePanels() = default;
   PalettePanels(ControlTable& table, Platform& platform, const std::filesystem::path& folder,
-                const CopiedText& copied);
+                const InsertHook& copied);
 
   // The rows read at start-up: the symbols always, the commands and the
   // custom commands when the panels stand in for the palette windows.

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -30,12 +31,6 @@ constexpr int kEnlargedHeight = 5900;
 // the calculator's own files and our readers take CR LF as one line end too.
 constexpr const char* kStatementLineEnd = "\r\n";
 
-// The program's statements one per line; the box's note that there is no
-// program yet is no program to cut.
-std::string InLines(const std::string& bytes) {
-  return bytes == kNoMenuEntered ? bytes : StatementLines(bytes, kStatementLineEnd);
-}
-
 }  // namespace
 
 ProgramPanel::ProgramPanel(ControlTable& table, QObject* parent) : QObject(parent) {
@@ -52,8 +47,6 @@ ProgramPanel::ProgramPanel(ControlTable& table, QObject* parent) : QObject(paren
   statementLinesBox_ = table.Add<QCheckBox>({.name = "StatementLines", .place = {120, 6120, 1935, 255}, .text = "&Break into lines",
       .tip = "Shows the program one statement per line, as the calculator's editor shows it; Copy copies what is shown"});
   // clang-format on
-  programBytes_ = kNoMenuEntered;
-  builtBytes_ = kNoMenuEntered;
   // A long program scrolls; the box ends above the Copy button's row.
   programBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   programBox_->setAccessibleName(QStringLiteral("Program text"));
@@ -68,6 +61,18 @@ ProgramPanel::ProgramPanel(ControlTable& table, QObject* parent) : QObject(paren
     connect(formOptions_(i), &QRadioButton::toggled, this, [this](bool selected) {
       if (selected) emit formChosen();
     });
+  // The box shows CR and LF as line breaks: its raw text turns back into LF.
+  connect(programBox_, &QPlainTextEdit::textChanged, this, [this] {
+    if (showing_ || !shown_) return;
+    QString raw = programBox_->document()->toRawText();
+    const QString lineEnd =
+        statementLinesBox_->isChecked() ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    raw.replace(QChar::ParagraphSeparator, lineEnd);
+    raw.replace(QChar::LineSeparator, lineEnd);
+    shown_ = TextToBytes(raw);
+    edited_ = true;
+    emit edited(*shown_);
+  });
   connect(statementLinesBox_, &QCheckBox::toggled, this, &ProgramPanel::ShowStatementLines);
 }
 
@@ -85,42 +90,37 @@ void ProgramPanel::SelectForm(ProgramForm form) {
   option->setChecked(true);
 }
 
+std::string ProgramPanel::AsShown(const std::string& program) const {
+  return statementLinesBox_->isChecked() ? StatementLines(program, kStatementLineEnd) : program;
+}
+
 // The one line is shown as built, byte for byte.
-void ProgramPanel::ShowProgram(const std::string& bytes) {
-  builtBytes_ = bytes;
-  ShowBytes(statementLinesBox_->isChecked() ? InLines(bytes) : bytes);
+void ProgramPanel::ShowProgram(const std::optional<std::string>& bytes, bool edited) {
+  if (bytes == shown_ && edited == edited_) return;
+  shown_ = bytes;
+  edited_ = edited;
+  ShowBytes(!bytes ? std::string(kNoMenuEntered) : edited ? *bytes : AsShown(*bytes));
 }
 
 void ProgramPanel::ShowBytes(const std::string& bytes) {
-  programBytes_ = bytes;
   QString text = BytesToText(bytes);
   // The box breaks lines at LF alone; CR LF would show an empty line between.
   if (statementLinesBox_->isChecked()) text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  showing_ = true;
   programBox_->setPlainText(text);
   programBox_->document()->setModified(false);
+  showing_ = false;
 }
 
-// The program as built is shown in the other view; hand edits go over with it.
 void ProgramPanel::ShowStatementLines(bool shown) {
-  if (!programBox_->document()->isModified()) {
-    ShowProgram(builtBytes_);
+  if (!shown_) return;
+  if (!edited_) {
+    ShowBytes(AsShown(*shown_));
     return;
   }
-  const std::string program = ProgramBytes();
-  if (program == kNoMenuEntered) return;
-  ShowBytes(shown ? InLines(program) : OneLineProgram(program));
-  programBox_->document()->setModified(true);
-}
-
-std::string ProgramPanel::ProgramBytes() const {
-  const QTextDocument* text = programBox_->document();
-  if (!text->isModified()) return programBytes_;
-  QString raw = text->toRawText();
-  const QString lineEnd =
-      statementLinesBox_->isChecked() ? QStringLiteral("\r\n") : QStringLiteral("\n");
-  raw.replace(QChar::ParagraphSeparator, lineEnd);
-  raw.replace(QChar::LineSeparator, lineEnd);
-  return TextToBytes(raw);
+  shown_ = shown ? StatementLines(*shown_, kStatementLineEnd) : OneLineProgram(*shown_);
+  ShowBytes(*shown_);
+  emit edited(*shown_);
 }
 
 void ProgramPanel::ToggleSize() {

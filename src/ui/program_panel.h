@@ -3,10 +3,12 @@
 
 // The bottom strip of the main window: the program box, which shows the
 // program text and may be touched up by hand, the three program form options,
-// the option that shows one statement per line, and the Copy button. It keeps
-// the bytes it was last given, since the box cannot show every byte as it is.
+// the option that shows one statement per line, and the Copy button. It shows
+// the session's program ("No Menu Entered" while there is none) in the view
+// chosen and hands a hand edit back as bytes, as shown.
 
 #include <QObject>
+#include <optional>
 #include <string>
 
 #include "model/program_builder.h"
@@ -31,14 +33,15 @@ class ProgramPanel : public QObject {
   ProgramPanel(ControlTable& table, QObject* parent);
 
   ProgramForm SelectedForm() const;
-  // Selects the form's option without telling: the caller rebuilds.
+  // Selects the form's option without telling.
   void SelectForm(ProgramForm form);
-  // Shows a newly built program text (one line, as the builders write it),
-  // in the view chosen.
-  void ShowProgram(const std::string& bytes);
-  // The box's text as bytes, hand edits included: the one line, or the
-  // lines of statements with CR LF between them while those are shown.
-  std::string ProgramBytes() const;
+  // Shows the program text, "No Menu Entered" for none: a built one (one
+  // line) in the view chosen, a hand-edited one as it was typed. The box is
+  // left as it is while it already shows it.
+  void ShowProgram(const std::optional<std::string>& bytes, bool edited);
+  // A built program as the view chosen shows it: one line, or one statement
+  // per line with CR LF between them. What Copy, Export and Send take.
+  std::string AsShown(const std::string& program) const;
   // Switches the box between its normal place and one that covers most of
   // the window.
   void ToggleSize();
@@ -53,11 +56,15 @@ class ProgramPanel : public QObject {
   void formChosen();
   // The program box was clicked (the second click of a double click is none).
   void boxClicked();
+  // The program was edited by hand in the box; its text as bytes.
+  void edited(const std::string& bytes);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The other view: a built program is shown afresh, a hand edit is turned
+  // over into it and handed back.
   void ShowStatementLines(bool shown);
   void ShowBytes(const std::string& bytes);
 
@@ -65,11 +72,11 @@ class ProgramPanel : public QObject {
   QCheckBox* statementLinesBox_ = nullptr;
   QPushButton* copyButton_ = nullptr;
   FormOptions formOptions_;
-  // The bytes last shown, copied as they are while the box holds no hand
-  // edits (the box itself shows CR and LF as line breaks).
-  std::string programBytes_;
-  // The program as last built: one line, as the builders write it.
-  std::string builtBytes_;
+  // The program the box shows, as last shown or typed; nothing for "No Menu
+  // Entered" (and for typing over it, which is no program).
+  std::optional<std::string> shown_;
+  bool edited_ = false;
+  bool showing_ = false;
   bool skipRelease_ = false;
 };
 

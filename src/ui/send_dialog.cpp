@@ -26,8 +26,6 @@ LinkSettings RememberedLinkSettings() {
   remembered.port =
       std::clamp(settings.value("link/port", DefaultLinkPort(remembered.cable)).toInt(),
                  kMinLinkPort, kMaxLinkPort);
-  remembered.model = CalculatorModelOfOption(settings.value("link/model").toString().toStdString())
-                         .value_or(kDefaultCalculatorModel);
   return remembered;
 }
 
@@ -35,7 +33,6 @@ void RememberLinkSettings(const LinkSettings& chosen) {
   QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Corvella", "corvella");
   settings.setValue("link/cable", LinkCableOption(chosen.cable));
   settings.setValue("link/port", chosen.port);
-  settings.setValue("link/model", CalculatorModelOption(chosen.model));
 }
 
 SendDialog::SendDialog(Platform& platform, CalculatorLink& link, SendJob job, QWidget* parent)
@@ -78,7 +75,7 @@ SendDialog::SendDialog(Platform& platform, CalculatorLink& link, SendJob job, QW
     cable = present.front();
   cableBox_->setCurrentIndex(cableBox_->findData(static_cast<int>(cable)));
   portBox_->setValue(cable == remembered.cable ? remembered.port : DefaultLinkPort(cable));
-  calculatorBox_->setCurrentIndex(calculatorBox_->findData(static_cast<int>(remembered.model)));
+  calculatorBox_->setCurrentIndex(calculatorBox_->findData(static_cast<int>(job_.model)));
   connect(cableBox_, &QComboBox::currentIndexChanged, this, [this] {
     portBox_->setValue(DefaultLinkPort(static_cast<LinkCable>(cableBox_->currentData().toInt())));
   });

@@ -3,7 +3,8 @@
 
 // The dialog of Send to Calculator: the program's name and folder as in the
 // export dialog, the cable (those found plugged in are marked), its port and
-// the calculator, remembered for the next time. Send runs the send off the
+// the calculator (the session's, proposed; the one tried becomes the
+// session's); the cable and port are remembered for the next time. Send runs the send off the
 // GUI thread with a progress bar; Cancel stops it between two packets. A
 // failure is shown in the dialog, which stays open to try again; a send that
 // ends (sent, kept, cancelled) closes it with a line for the status bar.
@@ -34,16 +35,18 @@ namespace corvella {
 class Platform;
 
 // What is sent: the bar and form Export checks, the program text it writes,
-// and the name and folder the dialog starts with.
+// and the name, folder and calculator the dialog starts with.
 struct SendJob {
   MenuBar bar;
   ProgramForm form = ProgramForm::Matrix;
   std::string programText;
   std::string name;
   std::string folder = "main";
+  CalculatorModel model = kDefaultCalculatorModel;
 };
 
-// The cable, port and calculator kept between runs (QSettings).
+// The cable and port kept between runs (QSettings); the calculator is the
+// session's.
 LinkSettings RememberedLinkSettings();
 void RememberLinkSettings(const LinkSettings& settings);
 

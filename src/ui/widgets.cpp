@@ -104,8 +104,6 @@ bool IsKeyOf(const QAction* action, const QKeyEvent* key) {
   return action->shortcuts().contains(QKeySequence(key->keyCombination()));
 }
 
-constexpr const char* kWindowTitle = "Corvella Version 2.0 beta";
-
 bool KeepsUndoKey(QObject* control, const QKeyEvent* key) {
   const bool undo = key->matches(QKeySequence::Undo);
   if (!undo && !key->matches(QKeySequence::Redo)) return false;

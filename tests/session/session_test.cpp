@@ -18,10 +18,9 @@ using testing_files::TempFolder;
 // Types a menu name into the current menu and leaves the field, as the
 // editing page stores it: one step.
 void TypeMenuName(Session& session, const std::string& name) {
-  session.Edit([&name](MenuBar& bar) {
-    bar.Page.SetTitle(name);
-    bar.StorePage();
-  });
+  Page fields = session.Bar().Page;
+  fields.SetTitle(name);
+  session.StorePage(fields);
 }
 
 std::string FileOfOneMenu(const std::string& title) {
@@ -65,7 +64,7 @@ TEST_P(FileStepTest, UndoPutsBackTheBarAndItsFile) {
   folder.Write("other.dat", FileOfOneMenu("Other"));
   Session session(folder.path());
   session.PickFile("mine.dat");
-  ASSERT_TRUE(session.LoadPicked());
+  ASSERT_TRUE(session.LoadPicked().ok());
   TypeMenuName(session, "Changed");
   const MenuBar bar = session.Bar();
   const FileSide side = FileSideOf(session);
@@ -94,15 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FileCommand{"Load",
                                   [](Session& s) {
                                     s.PickFile("other.dat");
-                                    ASSERT_TRUE(s.LoadPicked());
+                                    ASSERT_TRUE(s.LoadPicked().ok());
                                   }},
                       FileCommand{"OpenFromAnotherFolder",
                                   [](Session& s) {
                                     TempFolder elsewhere;
                                     elsewhere.Write("far.dat", FileOfOneMenu("Far"));
-                                    ASSERT_TRUE(s.LoadFrom(elsewhere.path() / "far.dat"));
-                                    // Not the open file: Save writes the working folder.
-                                    EXPECT_EQ(s.OpenFile(), "");
+                                    ASSERT_TRUE(s.LoadFrom(elsewhere.path() / "far.dat").ok());
+                                    // A file opened anywhere is the open file.
+                                    EXPECT_EQ(s.OpenFile(), "far.dat");
                                     EXPECT_EQ(s.FileNameText(), "far");
                                     EXPECT_EQ(s.Bar().Menus(1).Title, "Far");
                                   }},
@@ -112,12 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
                                     const ImportedProgram imported = ImportProgramText(
                                         ":():Prgm:Custom:Title\"Imp\":EndCustm:CustmOn:EndPrgm");
                                     ASSERT_TRUE(imported.ok()) << imported.error();
-                                    s.TakeImported(imported, "imp");
+                                    s.TakeImported(*imported, "imp");
                                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Save As writes anywhere; only a file in the working folder becomes the
-// open file. A file that cannot be read is no step and changes nothing.
+// Save As writes anywhere, and the file written is the open file. A file
+// that cannot be read is no step and changes nothing.
 TEST(Session, SaveToAnyFolderAndLoadFromAMissingFile) {
   TempFolder folder;
   TempFolder elsewhere;
@@ -125,13 +124,13 @@ TEST(Session, SaveToAnyFolderAndLoadFromAMissingFile) {
   TypeMenuName(session, "Mine");
   ASSERT_TRUE(session.SaveTo(elsewhere.path() / "copy.dat").ok());
   EXPECT_EQ(elsewhere.Read("copy.dat"), FileOfOneMenu("Mine"));
-  EXPECT_EQ(FileSideOf(session), (FileSide{"", "copy", false}));
+  EXPECT_EQ(FileSideOf(session), (FileSide{"copy.dat", "copy", false}));
   ASSERT_TRUE(session.SaveTo(folder.path() / "near.dat").ok());
   EXPECT_EQ(FileSideOf(session), (FileSide{"near.dat", "near", false}));
   EXPECT_FALSE(session.SaveTo(folder.path() / "no such folder" / "x.dat").ok());
 
   const bool couldUndo = session.CanUndo();
-  EXPECT_FALSE(session.LoadFrom(elsewhere.path() / "missing.dat"));
+  EXPECT_FALSE(session.LoadFrom(elsewhere.path() / "missing.dat").ok());
   EXPECT_EQ(session.Bar().Menus(1).Title, "Mine");
   EXPECT_EQ(session.CanUndo(), couldUndo);
   EXPECT_EQ(session.OpenFile(), "near.dat");
@@ -168,7 +167,7 @@ TEST(Session, SaveAfterUndoOfLoadAsksBeforeReplacingTheLoadedFile) {
   folder.Write("other.dat", FileOfOneMenu("Other"));
   Session session(folder.path());
   session.PickFile("other.dat");
-  ASSERT_TRUE(session.LoadPicked());
+  ASSERT_TRUE(session.LoadPicked().ok());
   EXPECT_EQ(session.FileToReplace("other"), "");
   ASSERT_TRUE(session.Undo());
   EXPECT_EQ(session.OpenFile(), "");
@@ -186,10 +185,12 @@ TEST(Session, MovesAreNoStepsAndUndoShowsTheMenuOfTheChange) {
   TempFolder folder;
   Session session(folder.path());
   TypeMenuName(session, "One");
-  EXPECT_FALSE(session.Edit([](MenuBar& bar) { bar.NextMenu(); }));
-  EXPECT_FALSE(session.Edit([](MenuBar& bar) { bar.GoToEntry(4); }));
+  const bool couldUndo = session.CanUndo();
+  ASSERT_TRUE(session.NextMenu(session.Bar().Page));
+  session.GoToEntry(4);
+  EXPECT_EQ(session.CanUndo(), couldUndo);
   TypeMenuName(session, "Two");
-  EXPECT_FALSE(session.Edit([](MenuBar& bar) { bar.PreviousMenu(); }));
+  ASSERT_TRUE(session.PreviousMenu(session.Bar().Page));
   ASSERT_EQ(session.Bar().MenuCount, 2);
 
   ASSERT_TRUE(session.Undo());
@@ -236,15 +237,21 @@ TEST(Session, TheExportProposalFollowsTheFileNameUntilANameIsAccepted) {
   Session session(folder.path());
   session.SetFileNameText("Alg");
   std::string note;
-  EXPECT_EQ(session.ProposedExport(ProgramForm::Matrix, note).name, "alg");
-  EXPECT_EQ(session.ProposedExport(ProgramForm::Eqw, note).name, "eqwprgm1");
-  session.AcceptExport({"mine", "tools", CalculatorModel::Voyage200}, ProgramForm::Matrix);
-  const ExportChoices again = session.ProposedExport(ProgramForm::Matrix, note);
+  EXPECT_EQ(session.ProposedExport(note).name, "alg");
+  session.SetForm(ProgramForm::Eqw);
+  EXPECT_EQ(session.ProposedExport(note).name, "eqwprgm1");
+  session.SetForm(ProgramForm::Matrix);
+  session.AcceptExport({"mine", "tools", CalculatorModel::Voyage200});
+  // The calculator chosen in the dialog is the session's, for every part.
+  EXPECT_EQ(session.Model(), CalculatorModel::Voyage200);
+  const ExportChoices again = session.ProposedExport(note);
   EXPECT_EQ(again.name, "mine");
   EXPECT_EQ(again.folder, "tools");
   EXPECT_EQ(again.model, CalculatorModel::Voyage200);
+  session.SetModel(CalculatorModel::Ti92Plus);
+  EXPECT_EQ(session.ProposedExport(note).model, CalculatorModel::Ti92Plus);
   session.SetFileNameText("9lives");
-  EXPECT_EQ(session.ProposedExport(ProgramForm::Matrix, note).name, "");
+  EXPECT_EQ(session.ProposedExport(note).name, "");
   EXPECT_FALSE(note.empty());
 }
 

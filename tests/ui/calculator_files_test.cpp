@@ -178,6 +178,7 @@ class CalculatorFilesTest : public test::WindowTest {
   void importRefusalsLeaveTheDocument_data();
   void importRefusalsLeaveTheDocument();
   void importCancelledDoesNothing();
+  void undoBackToAnEmptyBarLeavesNoProgram();
 
  private:
   // Starts an export and runs `inDialog` on the export dialog once it is
@@ -425,6 +426,8 @@ void CalculatorFilesTest::exportDialogLabelsLeadToTheirFields() {
                  auto* label = test::Child<QLabel>(d.dialog, labelName);
                  QCOMPARE(label->buddy(), field);
                }
+               // The focus reaches the dialog a little after it is active.
+               QTRY_VERIFY(d.dialog->isAncestorOf(QApplication::focusWidget()));
                QTest::keyClick(d.dialog, Qt::Key_F, Qt::AltModifier);
                QCOMPARE(QApplication::focusWidget(), d.folder);
                QTest::keyClick(d.dialog, Qt::Key_P, Qt::AltModifier);
@@ -588,6 +591,8 @@ void CalculatorFilesTest::exportDialogRemembersItsChoicesForTheRun() {
       Export(How::Shortcut, [](ExportDialogControls& d) { QCOMPARE(d.name->text(), QString()); }),
       1);
 
+  // The names are the run's; the calculator is the session's one, kept
+  // between runs.
   form_.reset();
   Start();
   TypeBar();
@@ -595,7 +600,7 @@ void CalculatorFilesTest::exportDialogRemembersItsChoicesForTheRun() {
                   [](ExportDialogControls& d) {
                     QCOMPARE(d.name->text(), QString());
                     QCOMPARE(d.folder->text(), QString("main"));
-                    QCOMPARE(d.Calculator(), 0);
+                    QCOMPARE(d.Calculator(), 1);
                   }),
            1);
   QCOMPARE(FilesIn(Folder()), std::set<std::string>({"out", "out/mine.9xp"}));
@@ -703,10 +708,10 @@ void CalculatorFilesTest::importGivesTheExportedBarBack_data() {
 void CalculatorFilesTest::importGivesTheExportedBarBack() {
   QFETCH(int, form);
   static const QString kCaptions[] = {"Tavlo Toolbar", "Std Toolbar", "EQW Toolbar"};
-  FillGappedBar(doc());
+  EditDoc([](MenuBar& bar) { FillGappedBar(bar); });
   form_->ShowSession();
   ChooseForm(form);
-  const std::string program = form_->ProgramBytes();
+  const std::string program = form_->session().Program().value_or("");
   const MenuBar exported = doc();
   fs::create_directory(Folder() / "out");
   platform_->chosenFiles = {(Folder() / "out" / "back.89p").string()};
@@ -729,7 +734,7 @@ void CalculatorFilesTest::importGivesTheExportedBarBack() {
   QVERIFY(!platform_->fileRequests[1].save);
   QCOMPARE(platform_->fileRequests[1].path, Folder() / "out");
   QVERIFY(ui().ProgramOption(form)->isChecked());
-  QCOMPARE(form_->ProgramBytes(), program);
+  QCOMPARE(form_->session().Program().value_or(""), program);
   QCOMPARE(ui().FileNameTxt->text(), QString("back"));
   QCOMPARE(ui().Title->text(), QString("Alg"));
   QCOMPARE(ui().CurrentLable->text(), QString("1"));
@@ -776,7 +781,7 @@ void CalculatorFilesTest::importFromTextFile() {
   QCOMPARE(doc().Menus(1).Item(1), std::string("Solve"));
   QCOMPARE(doc().Menus(2).Item(1), std::string("Deriv"));
   if (form == 0) QCOMPARE(doc().Menus(1).Description(1, 2), std::string("t"));
-  QCOMPARE(form_->ProgramBytes(),
+  QCOMPARE(form_->session().Program().value_or(""),
            BuildProgram(doc(), form == 0 ? ProgramForm::Matrix : ProgramForm::Standard));
 }
 
@@ -799,7 +804,7 @@ void CalculatorFilesTest::importFromClipboard() {
   Import(ui().importclipboardmenubar);
   QVERIFY2(platform_->messages.empty(), Joined(platform_->messages).c_str());
   QVERIFY(ui().ProgramOption(2)->isChecked());
-  QCOMPARE(form_->ProgramBytes(), copied);
+  QCOMPARE(form_->session().Program().value_or(""), copied);
   QCOMPARE(ui().Title->text(), QString("Alg"));
   QCOMPARE(ui().FileNameTxt->text(), QString());
   QCOMPARE(Status(), QString("Imported the program on the clipboard (EQW Toolbar, 1 menu)"));
@@ -873,7 +878,7 @@ void CalculatorFilesTest::importRefusalsLeaveTheDocument() {
   TypeOver(ui().FileNameTxt, "keep");
   ChooseForm(1);
   const MenuBar before = doc();
-  const std::string program = form_->ProgramBytes();
+  const std::string program = form_->session().Program().value_or("");
 
   // The typed bar may give way; the import still keeps it when it fails.
   platform_->answers = {"Discard"};
@@ -893,7 +898,7 @@ void CalculatorFilesTest::importRefusalsLeaveTheDocument() {
     QVERIFY2(message.startsWith("\"" + file + "\" was not imported. "), qPrintable(message));
   QCOMPARE(doc().MenuCount, before.MenuCount);
   for (int m = 1; m <= kMaxMenus; ++m) QVERIFY(doc().Menus(m) == before.Menus(m));
-  QCOMPARE(form_->ProgramBytes(), program);
+  QCOMPARE(form_->session().Program().value_or(""), program);
   QVERIFY(ui().ProgramOption(1)->isChecked());
   QCOMPARE(ui().FileNameTxt->text(), QString("keep"));
   QCOMPARE(ui().Title->text(), QString("Alg"));
@@ -906,7 +911,7 @@ void CalculatorFilesTest::importCancelledDoesNothing() {
   TypeBar();
   ChooseForm(1);
   const MenuBar before = doc();
-  const std::string program = form_->ProgramBytes();
+  const std::string program = form_->session().Program().value_or("");
   platform_->answers = {"Discard"};
   Import(ui().importmenubar);
   QCOMPARE(platform_->fileRequests.size(), std::size_t(1));
@@ -916,8 +921,36 @@ void CalculatorFilesTest::importCancelledDoesNothing() {
     QVERIFY2(platform_->fileRequests[0].filters.find(pattern) != std::string::npos, pattern);
   QVERIFY(platform_->messages.empty());
   for (int m = 1; m <= kMaxMenus; ++m) QVERIFY(doc().Menus(m) == before.Menus(m));
-  QCOMPARE(form_->ProgramBytes(), program);
+  QCOMPARE(form_->session().Program().value_or(""), program);
   QVERIFY(Status().isEmpty());
+}
+
+// Undo back to an empty bar: the box says so again, and Copy, Export and
+// Send each refuse with a message rather than take a program of nothing.
+void CalculatorFilesTest::undoBackToAnEmptyBarLeavesNoProgram() {
+  test::Click(ui().Title);
+  test::Type("Alg");
+  test::PressKey(Qt::Key_Tab);
+  QVERIFY(ui().tiprogram->toPlainText().contains("Alg"));
+  QVERIFY(test::ChooseFromMenu(form_.get(), ui().EditMenubar, ui().UndoMenubar));
+  QCOMPARE(doc().MenuCount, 0);
+  QCOMPARE(ui().tiprogram->toPlainText(), QString("No Menu Entered"));
+
+  platform_->clipboard = "before";
+  for (const auto& [keys, refusal] :
+       {std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), "cannot be copied"},
+        std::pair{QKeySequence(Qt::CTRL | Qt::Key_E), "cannot be exported"},
+        std::pair{QKeySequence(Qt::CTRL | Qt::Key_T), "cannot be sent"}}) {
+    platform_->messages.clear();
+    QTest::keySequence(form_.get(), keys);
+    QCOMPARE(platform_->messages.size(), std::size_t{1});
+    const std::string& message = platform_->messages.front();
+    QVERIFY2(message.find(refusal) != std::string::npos, message.c_str());
+    QVERIFY2(message.find("There is no program yet") != std::string::npos, message.c_str());
+  }
+  QCOMPARE(platform_->clipboard, std::string("before"));
+  QVERIFY(platform_->fileRequests.empty());
+  QVERIFY(!form_->findChild<QDialog*>("SendDialog"));
 }
 
 }  // namespace corvella

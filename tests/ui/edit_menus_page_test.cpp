@@ -304,7 +304,7 @@ void EditMenusPageTest::openingStoresTheFieldBeingEdited() {
 // The main page's fields lie beneath the page; reaching one by Tab would
 // store its stale text into whichever menu is current.
 void EditMenusPageTest::tabStaysOnThePage() {
-  Fill(doc(), {{"A", {"a1"}}, {"B", {"b1"}}});
+  EditDoc([&](MenuBar& bar) { Fill(bar, {{"A", {"a1"}}, {"B", {"b1"}}}); });
   form_->ShowSession();
   Open();
   test::Click(page().MoveMenu(2));
@@ -347,7 +347,9 @@ void EditMenusPageTest::tabStaysOnThePage() {
 }
 
 void EditMenusPageTest::clicksOnUnusedMenuAndEmptyEntryChangeNothing() {
-  Fill(doc(), {{"A", {"a1"}}, {"B", {"b1", "b2", "b3"}}, {"C", {}}, {"D", {}}});
+  EditDoc([&](MenuBar& bar) {
+    Fill(bar, {{"A", {"a1"}}, {"B", {"b1", "b2", "b3"}}, {"C", {}}, {"D", {}}});
+  });
   Open();
   test::Click(page().MoveMenu(2));
   test::Click(page().MoveItem(3));
@@ -372,7 +374,9 @@ void EditMenusPageTest::clicksOnUnusedMenuAndEmptyEntryChangeNothing() {
 }
 
 void EditMenusPageTest::movingMenusKeepsTheEntryNumber() {
-  Fill(doc(), {{"A", {"a1"}}, {"B", {"b1", "b2", "b3"}}, {"C", {"c1"}}, {"D", {"d1"}}});
+  EditDoc([&](MenuBar& bar) {
+    Fill(bar, {{"A", {"a1"}}, {"B", {"b1", "b2", "b3"}}, {"C", {"c1"}}, {"D", {"d1"}}});
+  });
   Open();
   test::Click(page().MoveMenu(1));
   test::Click(page().Move_Left);
@@ -398,7 +402,7 @@ void EditMenusPageTest::movingMenusKeepsTheEntryNumber() {
 }
 
 void EditMenusPageTest::movingEntriesTakesTheirDescriptions() {
-  Fill(doc(), {{"A", {"a1", "a2", "a3", "a4"}}});
+  EditDoc([&](MenuBar& bar) { Fill(bar, {{"A", {"a1", "a2", "a3", "a4"}}}); });
   Open();
   test::Click(page().Move_Up);  // entry 1 goes nowhere
   QCOMPARE(Texts(page().MoveItem), QStringList({"a1", "a2", "a3", "a4", "", "", "", "", "", ""}));
@@ -426,7 +430,9 @@ void EditMenusPageTest::movingEntriesTakesTheirDescriptions() {
 }
 
 void EditMenusPageTest::deletingAMenuShowsMenuOne() {
-  Fill(doc(), {{"A", {"a1"}}, {"B", {"b1", "b2"}}, {"C", {"c1"}}, {"D", {"d1"}}});
+  EditDoc([&](MenuBar& bar) {
+    Fill(bar, {{"A", {"a1"}}, {"B", {"b1", "b2"}}, {"C", {"c1"}}, {"D", {"d1"}}});
+  });
   Open();
   test::Click(page().MoveMenu(2));
   test::Click(page().MoveItem(2));
@@ -448,7 +454,8 @@ void EditMenusPageTest::deletingAMenuShowsMenuOne() {
 // Nine menus come only from an over-long file: the page shows and selects the
 // first eight, and no move or delete loses the ninth.
 void EditMenusPageTest::barOfNineMenusLosesNone() {
-  Fill(doc(), {{"A", {"a1"}},
+  EditDoc([&](MenuBar& bar) {
+    Fill(bar, {{"A", {"a1"}},
                {"B", {}},
                {"C", {}},
                {"D", {}},
@@ -457,6 +464,7 @@ void EditMenusPageTest::barOfNineMenusLosesNone() {
                {"G", {"g1"}},
                {"H", {"h1"}},
                {"I", {"i1"}}});
+  });
   Open();
   QCOMPARE(Texts(page().MoveMenu), QStringList({"A", "B", "C", "D", "E", "F", "G", "H"}));
 
@@ -482,7 +490,7 @@ void EditMenusPageTest::barOfNineMenusLosesNone() {
 void EditMenusPageTest::libraryListIsSortedAndKeepsDuplicates() {
   WriteMasterFile(MasterRecord("b", "b") + MasterRecord("Solve", "first") + MasterRecord("a", "a") +
                   MasterRecord("Solve", "second"));
-  GetMasterFromDisk(Folder(), form_->session().Library());
+  form_->session().LoadLibrary();
   Open();
   QListWidget* list = page().MasterItemList;
   QCOMPARE(Rows(list), QStringList({"a", "b", "Solve", "Solve"}));
@@ -510,8 +518,10 @@ void EditMenusPageTest::libraryListIsSortedAndKeepsDuplicates() {
 }
 
 void EditMenusPageTest::insertingBothWays() {
-  Fill(doc(),
-       {{"A", {"x", "y"}}, {"B", {"b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9", "b10"}}});
+  EditDoc([&](MenuBar& bar) {
+    Fill(bar,
+         {{"A", {"x", "y"}}, {"B", {"b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9", "b10"}}});
+  });
   Open();
   test::Click(page().MoveItem(2));
   test::Click(page().InsertMasterCmd);
@@ -577,10 +587,12 @@ void EditMenusPageTest::insertAsksBeforeReplacingEntry10() {
   QFETCH(QString, question);
   QFETCH(bool, replaced);
   WriteMasterFile(MasterRecord("Lib", "lib"));
-  GetMasterFromDisk(Folder(), form_->session().Library());
-  Fill(doc(), {{"A", {"a1", "a2"}}});
-  doc().Menus(1).Item(10) = TextToBytes(entry10);
-  if (descriptions) doc().Menus(1).Description(10, 8) = "kept";
+  form_->session().LoadLibrary();
+  EditDoc([&](MenuBar& bar) { Fill(bar, {{"A", {"a1", "a2"}}}); });
+  EditDoc([&](MenuBar& bar) {
+    bar.Menus(1).Item(10) = TextToBytes(entry10);
+    if (descriptions) bar.Menus(1).Description(10, 8) = "kept";
+  });
   const MenuRecord before = doc().Menus(1);
   Open();
   test::Click(page().MoveItem(2));
@@ -611,8 +623,8 @@ void EditMenusPageTest::insertAsksBeforeReplacingEntry10() {
 void EditMenusPageTest::failedSaveMasterIsShownAndLosesNothing() {
   const std::string old = MasterRecord("old", "old");
   WriteMasterFile(old);
-  GetMasterFromDisk(Folder(), form_->session().Library());
-  Fill(doc(), {{"A", {"new"}}});
+  form_->session().LoadLibrary();
+  EditDoc([&](MenuBar& bar) { Fill(bar, {{"A", {"new"}}}); });
   Open();
   test::Click(page().MoveItem(1));
   test::Click(page().InsertMasterCmd);
@@ -644,7 +656,7 @@ void EditMenusPageTest::failedSaveMasterIsShownAndLosesNothing() {
 // program text is that of a bar typed in the order C, A, B.
 void EditMenusPageTest::editingFinishedRebuildsInTheNewOrder() {
   const std::vector<MenuSpec> bar = {{"A", {"a1"}}, {"B", {"b1"}}, {"C", {"c1", "c2"}}};
-  Fill(doc(), bar);
+  EditDoc([&](MenuBar& edited) { Fill(edited, bar); });
   form_->ShowSession();
   Open();
   test::Click(page().MoveMenu(3));
@@ -670,8 +682,8 @@ void EditMenusPageTest::editingFinishedRebuildsInTheNewOrder() {
 
   MenuBar expected;
   Fill(expected, {bar[2], bar[0], bar[1]});
-  QCOMPARE(form_->ProgramBytes(), BuildProgram(expected, ProgramForm::Matrix));
-  QCOMPARE(TextToBytes(ui().tiprogram->toPlainText()), form_->ProgramBytes());
+  QCOMPARE(form_->session().Program().value_or(""), BuildProgram(expected, ProgramForm::Matrix));
+  QCOMPARE(TextToBytes(ui().tiprogram->toPlainText()), form_->session().Program().value_or(""));
 
   for (QAction* entry :
        {ui().NextMenubar, ui().PreviousMenubar, ui().Move_Menu, ui().clipboardmenubar,

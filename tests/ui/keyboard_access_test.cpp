@@ -488,8 +488,9 @@ void KeyboardAccessTest::dotDotFileNameIsExplained() {
   QVERIFY2(message.find("...dat") == std::string::npos, message.c_str());
 }
 
-// Open reads a bar from any folder; Save As writes one anywhere. The dialogs
-// start in the working folder; a bar outside it is not the file Save writes.
+// Open reads a bar from any folder; Save As writes one anywhere. The open
+// dialog starts in the working folder; the file opened or saved, wherever it
+// lies, is the open file, and Save As starts beside it.
 void KeyboardAccessTest::openAndSaveAsReachAnyFolder() {
   QTemporaryDir elsewhere;
   const std::filesystem::path other = elsewhere.path().toStdString();
@@ -502,7 +503,8 @@ void KeyboardAccessTest::openAndSaveAsReachAnyFolder() {
   QCOMPARE(ui().Title->text(), QString("Far"));
   QCOMPARE(ui().Item(1)->text(), QString("f1"));
   QCOMPARE(ui().FileNameTxt->text(), QString("far"));
-  QCOMPARE(form_->session().OpenFile(), std::string());
+  QCOMPARE(form_->session().OpenFile(), std::string("far.dat"));
+  QCOMPARE(form_->session().OpenPath(), other / "far.dat");
   QVERIFY(!form_->isWindowModified());
 
   test::Click(ui().Item(2));
@@ -511,12 +513,13 @@ void KeyboardAccessTest::openAndSaveAsReachAnyFolder() {
   test::PressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   QCOMPARE(platform_->fileRequests.size(), std::size_t{2});
   QVERIFY(platform_->fileRequests[1].save);
-  QCOMPARE(platform_->fileRequests[1].path, Folder() / "far.dat");
+  QCOMPARE(platform_->fileRequests[1].path, other / "far.dat");
   QCOMPARE(doc().Menus(1).Item(2), std::string("f2"));
   const std::string expected = MenuBarFileText(doc());
   QCOMPARE(test::ReadFile(other / "copy.dat"), expected);
   QVERIFY(!form_->isWindowModified());
   QVERIFY(!std::filesystem::exists(Folder() / "far.dat"));
+  QCOMPARE(form_->session().OpenPath(), other / "copy.dat");
 
   // Save As into the working folder makes it the open file.
   platform_->chosenFiles = {(Folder() / "near.dat").string()};

@@ -252,25 +252,25 @@ void MainFormChangesTest::titleNamesTheFileAndMarksChanges() {
   Write("other.dat", MenuLines("Other"));
   Write("a[*]b.dat", MenuLines("Odd"));
   Start();
-  QCOMPARE(ShownTitle(), QString("Corvella Version 2.0 beta"));
+  QCOMPARE(ShownTitle(), test::ProgramTitle());
 
   // Typing marks the title at once; deleting what was typed takes the mark away.
   TypeInto(ui().Title, "A");
-  QCOMPARE(ShownTitle(), QString("Corvella Version 2.0 beta*"));
+  QCOMPARE(ShownTitle(), test::ProgramTitle() + "*");
   test::PressKey(Qt::Key_Backspace);
-  QCOMPARE(ShownTitle(), QString("Corvella Version 2.0 beta"));
+  QCOMPARE(ShownTitle(), test::ProgramTitle());
   test::Type("Alg");
   test::PressKey(Qt::Key_Tab);
   QVERIFY(form_->isWindowModified());
 
   TypeInto(ui().FileNameTxt, "alg");
   test::Click(ui().SaveCmd);
-  QCOMPARE(ShownTitle(), QString("alg.dat - Corvella Version 2.0 beta"));
+  QCOMPARE(ShownTitle(), "alg.dat - " + test::ProgramTitle());
   TypeInto(ui().Item(2), "x");
-  QCOMPARE(ShownTitle(), QString("alg.dat* - Corvella Version 2.0 beta"));
+  QCOMPARE(ShownTitle(), "alg.dat* - " + test::ProgramTitle());
   test::PressKey(Qt::Key_Backspace);
   test::PressKey(Qt::Key_Tab);
-  QCOMPARE(ShownTitle(), QString("alg.dat - Corvella Version 2.0 beta"));
+  QCOMPARE(ShownTitle(), "alg.dat - " + test::ProgramTitle());
 
   // A change made on the Edit Menus page marks it too.
   test::Click(ui().Command3);
@@ -279,24 +279,24 @@ void MainFormChangesTest::titleNamesTheFileAndMarksChanges() {
   test::Click(ui().Command11);
   EditMenusControls page(ui().FrameMove);
   test::Click(page.Move_Right);
-  QCOMPARE(ShownTitle(), QString("alg.dat* - Corvella Version 2.0 beta"));
+  QCOMPARE(ShownTitle(), "alg.dat* - " + test::ProgramTitle());
   test::Click(page.Move_Left);
-  QCOMPARE(ShownTitle(), QString("alg.dat - Corvella Version 2.0 beta"));
+  QCOMPARE(ShownTitle(), "alg.dat - " + test::ProgramTitle());
   test::Click(page.Menu_Move_Finished);
 
   test::PressKey(Qt::Key_O, Qt::ControlModifier);
   Pick("other.dat");
   test::Click(ui().CommandLoad);
   QVERIFY(platform_->questions.empty());
-  QCOMPARE(ShownTitle(), QString("other.dat - Corvella Version 2.0 beta"));
+  QCOMPARE(ShownTitle(), "other.dat - " + test::ProgramTitle());
   test::PressKey(Qt::Key_O, Qt::ControlModifier);
   Pick("a[*]b.dat");
   test::Click(ui().CommandLoad);
-  QCOMPARE(ShownTitle(), QString("a[*]b.dat - Corvella Version 2.0 beta"));
+  QCOMPARE(ShownTitle(), "a[*]b.dat - " + test::ProgramTitle());
 
   // New Menu closes the file: a new bar has none.
   test::Click(ui().Command2);
-  QCOMPARE(ShownTitle(), QString("Corvella Version 2.0 beta"));
+  QCOMPARE(ShownTitle(), test::ProgramTitle());
   QCOMPARE(form_->session().OpenFile(), std::string());
 }
 

@@ -367,10 +367,12 @@ void MainFormEditingTest::copyTakesHandEditsUntilNextRebuild() {
 // The box shows CR as a line break and a no-break space as a blank; an
 // unedited program is copied with its own bytes all the same.
 void MainFormEditingTest::copyKeepsBytesTheBoxCannotShow() {
-  doc().MenuCount = 1;
-  doc().Menus(1).Title =
-      "a\rb\xA0"
-      "c";
+  EditDoc([](MenuBar& bar) {
+    bar.MenuCount = 1;
+    bar.Menus(1).Title =
+        "a\rb\xA0"
+        "c";
+  });
   test::Click(ui().ProgramOption(1));
   test::Click(ui().CopyClipboardCmd);
   QCOMPARE(platform_->clipboard, std::string(":():Prgm:Custom:Title\"a\rb\xA0"
@@ -509,11 +511,12 @@ void MainFormEditingTest::statusLineConfirmsCopies() {
 }
 
 void MainFormEditingTest::programBoxRefusesCharactersWithoutByte() {
+  TypeMenu("Alg", {});
   test::Click(ui().tiprogram);
   test::PressKey(Qt::Key_End, Qt::ControlModifier);
   test::Type(QString::fromUtf8("x\u0394\u20AC\u2192"));
   ui().clipboardmenubar->trigger();
-  QCOMPARE(platform_->clipboard, std::string("No Menu Enteredx\x84\xBB"));
+  QCOMPARE(platform_->clipboard, MatrixOfOneMenu("Alg", {}) + "x\x84\xBB");
 }
 
 void MainFormEditingTest::resetClearsTheBar_data() {
@@ -566,7 +569,7 @@ void MainFormEditingTest::descriptionAndAboutPanels() {
   QVERIFY(ui().FrameAbout->isVisible());
   QVERIFY(!ui().FrameDescriptions->isVisible());
   QVERIFY(ui().Text3->toPlainText().contains("Corvella"));
-  QVERIFY(ui().Text3->toPlainText().contains("2.0 beta"));
+  QVERIFY(ui().Text3->toPlainText().contains(kVersionText));
   QVERIFY(ui().Text3->toPlainText().contains("GPL-3.0-or-later"));
   test::Click(ui().Text3);
   QVERIFY(ui().FrameDescriptions->isVisible());
@@ -611,10 +614,12 @@ void MainFormEditingTest::typedTextsAreCut() {
 }
 
 void MainFormEditingTest::loadedLongTextsShowAndStoreCut() {
-  doc().MenuCount = 1;
-  doc().Menus(1).Title = std::string(40, 'T');
-  doc().Menus(1).Item(1) = std::string(40, 'i');
-  doc().Menus(1).Description(1, 1) = std::string(60, 'd');
+  EditDoc([](MenuBar& bar) {
+    bar.MenuCount = 1;
+    bar.Menus(1).Title = std::string(40, 'T');
+    bar.Menus(1).Item(1) = std::string(40, 'i');
+    bar.Menus(1).Description(1, 1) = std::string(60, 'd');
+  });
   test::Click(ui().Command3);  // to menu 2 and back shows menu 1
   test::Click(ui().Command4);
   QCOMPARE(ui().Title->text(), QString(25, QChar('T')));
@@ -641,8 +646,10 @@ void MainFormEditingTest::everyByteSurvivesTheFields() {
     menu.Item(k) = all.substr(static_cast<std::size_t>((k - 1) * 35), 35);
   for (int n = 1; n <= 6; ++n)
     menu.Description(1, n) = all.substr(static_cast<std::size_t>((n - 1) * 48), 48);
-  doc().MenuCount = 1;
-  doc().Menus(1) = menu;
+  EditDoc([&menu](MenuBar& bar) {
+    bar.MenuCount = 1;
+    bar.Menus(1) = menu;
+  });
 
   test::Click(ui().Command3);
   test::Click(ui().Command4);

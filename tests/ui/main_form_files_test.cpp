@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <string>
@@ -72,7 +73,8 @@ class MainFormFilesTest : public test::WindowTest {
   void saveFailuresAreShownAndNothingChanges_data();
   void saveFailuresAreShownAndNothingChanges();
   void deleteOfAVanishedFileIsShown();
-  void loadOfAVanishedFileIsNamed();
+  void loadOfAVanishedFileSaysSoAndKeepsTheBar();
+  void saveAfterOpeningElsewhereWritesThatFile();
   void damagedFileIsNamedOnLoadAndOpen_data();
   void damagedFileIsNamedOnLoadAndOpen();
 
@@ -222,8 +224,9 @@ void MainFormFilesTest::loadPutsTheBaseNameBack_data() {
   QTest::addColumn<QString>("base");
   QTest::newRow("alg.dat") << "alg.dat"
                            << "alg";
+  // Only ".dat" is left out: Save writes the file that was loaded.
   QTest::newRow("a.b.dat") << "a.b.dat"
-                           << "a";
+                           << "a.b";
   QTest::newRow("longer than 8, whole") << "abcdefghij.dat"
                                         << "abcdefghij";
   QTest::newRow(".dat") << ".dat"
@@ -512,23 +515,65 @@ void MainFormFilesTest::deleteOfAVanishedFileIsShown() {
   QVERIFY(fs::exists(Folder() / "b.dat"));
 }
 
-// The bar is reset and nothing is read, and the user hears why.
-void MainFormFilesTest::loadOfAVanishedFileIsNamed() {
+// A file deleted after the panel listed it: the load says so and keeps the
+// bar, the open file and the title; the list drops the file.
+void MainFormFilesTest::loadOfAVanishedFileSaysSoAndKeepsTheBar() {
   Write("a.dat", MenuLines("A"));
+  Write("mine.dat", MenuLines("Mine"));
   Start();
-  TypeInto(ui().Title, "Mine");
+  ShowPanel();
+  Pick("mine.dat");
+  test::Click(ui().CommandLoad);
+  test::Click(ui().Title);
+  ui().Title->selectAll();
+  test::Type("Mine2");
+  test::PressKey(Qt::Key_Tab);
+  const QString title = form_->windowTitle();
   ShowPanel();
   Pick("a.dat");
   fs::remove(Folder() / "a.dat");
   platform_->answers = {"Discard"};
+  form_->statusBar()->clearMessage();
   test::Click(ui().CommandLoad);
-  QCOMPARE(platform_->messages,
-           std::vector<std::string>{"The menu bar file \"a.dat\" was not read whole:\n"
-                                    "The file cannot be read: No such file or directory."});
-  QCOMPARE(doc().MenuCount, 0);
-  QCOMPARE(ui().Title->text(), QString());
-  QCOMPARE(ui().FileNameTxt->text(), QString("a"));
-  QVERIFY(!ui().FrameLoad->isVisible());
+  QCOMPARE(platform_->messages.size(), std::size_t{1});
+  QVERIFY(platform_->messages.front().find("a.dat") != std::string::npos);
+  QVERIFY(!form_->statusBar()->currentMessage().contains("Loaded"));
+  QCOMPARE(doc().Menus(1).Title, std::string("Mine2"));
+  QCOMPARE(ui().Title->text(), QString("Mine2"));
+  QCOMPARE(form_->session().OpenFile(), std::string("mine.dat"));
+  QCOMPARE(form_->windowTitle(), title);
+  QVERIFY(form_->windowTitle().startsWith("mine.dat"));
+  QVERIFY(form_->isWindowModified());
+  QCOMPARE(ui().FileNameTxt->text(), QString("mine"));
+  QCOMPARE(Texts(ui().FileListing), QStringList({"mine.dat"}));
+}
+
+// A bar opened from another folder is the open file: the title names it,
+// Save writes it there without a question, and nothing lands in the working
+// folder; the File Name and the Load panel say which folder they mean.
+void MainFormFilesTest::saveAfterOpeningElsewhereWritesThatFile() {
+  QTemporaryDir elsewhere;
+  const fs::path rescue = fs::path(elsewhere.path().toStdString()) / "rescue.dat";
+  test::WriteFile(rescue, MenuLines("Rescue"));
+  Start();
+  platform_->chosenFiles = {rescue.string()};
+  QTest::keyClick(form_.get(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(ui().Title->text(), QString("Rescue"));
+  QVERIFY(form_->windowTitle().startsWith("rescue.dat[*] - "));
+  QCOMPARE(ui().FileNameTxt->text(), QString("rescue"));
+  QVERIFY(ui().FileNameTxt->statusTip().contains(elsewhere.path()));
+  QVERIFY(ui().FileListing->statusTip().contains(folder_->path()));
+
+  TypeInto(ui().Item(1), "edit");
+  test::PressKey(Qt::Key_Tab);
+  QVERIFY(form_->isWindowModified());
+  QTest::keyClick(form_.get(), Qt::Key_S, Qt::ControlModifier);
+  QVERIFY(platform_->questions.empty());
+  QVERIFY(platform_->messages.empty());
+  QCOMPARE(test::ReadFile(rescue), MenuLines("Rescue", "edit"));
+  QVERIFY(!fs::exists(Folder() / "rescue.dat"));
+  QVERIFY(form_->windowTitle().startsWith("rescue.dat[*] - "));
+  QVERIFY(!form_->isWindowModified());
 }
 
 void MainFormFilesTest::damagedFileIsNamedOnLoadAndOpen_data() {

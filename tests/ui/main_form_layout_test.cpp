@@ -163,7 +163,7 @@ void MainFormLayoutTest::fieldsHaveTheirLengths() {
   for (int k = 1; k <= 10; ++k) QCOMPARE(ui.Item(k)->maxLength(), 35);
   for (int n = 1; n <= 8; ++n) QCOMPARE(ui.Description(n)->maxLength(), 48);
   QCOMPARE(form_->centralWidget()->size(), QSize(614, 427));
-  QCOMPARE(form_->windowTitle(), QString("Corvella Version 2.0 beta[*]"));
+  QCOMPARE(form_->windowTitle(), test::ProgramTitle() + "[*]");
   QVERIFY(!form_->isWindowModified());
 }
 

@@ -95,8 +95,11 @@ void MainFormUndoTest::ExpectShown(const MenuBar& state, const char* where) {
     QVERIFY2(ui().Item(k)->text() == BytesToText(menu.Item(k)), where);
   QVERIFY2(ui().Description(1)->text() == BytesToText(menu.Description(state.CurrentItem, 1)),
            where);
-  QVERIFY2(ui().tiprogram->toPlainText() == BytesToText(BuildProgram(state, ProgramForm::Matrix)),
-           where);
+  // An empty bar has no program.
+  const QString program = state.MenuCount == 0
+                              ? QString("No Menu Entered")
+                              : BytesToText(BuildProgram(state, ProgramForm::Matrix));
+  QVERIFY2(ui().tiprogram->toPlainText() == program, where);
 }
 
 // Each step is made by a real widget; the document is kept just before it.
@@ -287,7 +290,7 @@ void MainFormUndoTest::undoOfALoadPutsBackTheFileAndTheTitle() {
 
   PressCtrl(Qt::Key_Z);
   QCOMPARE(ui().FileNameTxt->text(), QString("mine"));
-  QCOMPARE(form_->windowTitle(), QString("Corvella Version 2.0 beta[*]"));
+  QCOMPARE(form_->windowTitle(), test::ProgramTitle() + "[*]");
   QVERIFY(!form_->isWindowModified());
   TypeInto(ui().Title, "New");
   PressCtrl(Qt::Key_S);

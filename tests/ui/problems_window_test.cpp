@@ -5,9 +5,11 @@
 // refuses an error before asking anything.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +37,7 @@ class ProblemsWindowTest : public test::WindowTest {
   void doubleClickGoesToTheFieldAndSelectsTheFault();
   void copyAndExportSayHowMany();
   void exportRefusesTheFirstErrorBeforeAsking();
+  void checksForTheCalculatorChosenInThePreview();
 
  private:
   ProblemList* List() const { return test::Child<ProblemList>(form_.get(), "ProblemList"); }
@@ -275,6 +278,25 @@ void ProblemsWindowTest::exportRefusesTheFirstErrorBeforeAsking() {
                    "calculator has no character for \"\u2022\": the program cannot go to the "
                    "calculator with it."));
   QVERIFY(platform_->fileRequests.empty());
+}
+
+// The list and the preview check for one calculator, the session's: an entry
+// too long for the TI-89's pull-down is no problem on a TI-92 Plus.
+void ProblemsWindowTest::checksForTheCalculatorChosenInThePreview() {
+  test::Click(ui().Title);
+  test::Type("Alg");
+  test::PressKey(Qt::Key_Tab);
+  test::Type(QString(30, QChar('e')));
+  test::PressKey(Qt::Key_Tab);
+  QVERIFY(test::Texts(List()).join("\n").contains("TI-89"));
+  auto* menu = test::Child<QMenu>(form_.get(), "CalculatorMenubar");
+  QVERIFY(test::ChooseFromMenu(form_.get(), menu, ui().previewmenubar));
+  auto* model = test::Child<QComboBox>(form_.get(), "PreviewModel");
+  model->setFocus();
+  QTest::keyClick(model, Qt::Key_Down);
+  QCOMPARE(model->currentText(), QString("TI-92 Plus"));
+  QCOMPARE(test::RowCount(List()), 0);
+  QCOMPARE(form_->session().Model(), CalculatorModel::Ti92Plus);
 }
 
 }  // namespace corvella

@@ -187,6 +187,9 @@ void ScreenPreviewTest::modelChosenInThePreview() {
   model->setFocus();
   QTest::keyClick(model, Qt::Key_Down);
   QCOMPARE(model->currentText(), QString("TI-92 Plus"));
+  // The calculator chosen here is the session's, which the check and the
+  // export and send dialogs go by.
+  QCOMPARE(form_->session().Model(), CalculatorModel::Ti92Plus);
   QCOMPARE(PreviewScreen()->size(), QSize(248 * Scale(), 136 * Scale()));
   QCOMPARE(DarkColumns(16, 240), (std::set<int>{0, 239}));
   QVERIFY(notes->text().contains("approximate"));

@@ -176,8 +176,8 @@ void SendToCalculatorTest::sendsWhatExportWritesAndRemembersTheLink() {
                },
                true),
            1);
-  const ProgramFile expected =
-      BuildProgramFile(form_->ProgramBytes(), "alg", "tools", CalculatorModel::Ti92Plus);
+  const ProgramFile expected = BuildProgramFile(form_->session().Program().value_or(""), "alg",
+                                                "tools", CalculatorModel::Ti92Plus);
   QCOMPARE(link.sent.size(), std::size_t{1});
   QVERIFY(link.sent[0] == *expected);
   QCOMPARE(link.openedWith.cable, LinkCable::TiEmu);
@@ -186,6 +186,8 @@ void SendToCalculatorTest::sendsWhatExportWritesAndRemembersTheLink() {
                              "(%1 bytes).")
                          .arg(expected->size()));
   QVERIFY(platform_->messages.empty());
+  // The calculator sent to is the session's, for the check, the preview and Export.
+  QCOMPARE(form_->session().Model(), CalculatorModel::Ti92Plus);
 
   // The names sent stay for the next send, as an export's do.
   FakeLink again;

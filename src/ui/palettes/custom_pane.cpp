@@ -15,7 +15,7 @@ namespace corvella {
 
 CustomPane::CustomPane(ColumnList* list, QLineEdit* addText, QPushButton* addButton,
                        QPushButton* deleteButton, Platform& platform, std::filesystem::path folder,
-                       CopiedText copied)
+                       InsertHook copied)
     : QObject(list),
       list_(list),
       addText_(addText),

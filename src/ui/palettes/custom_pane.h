@@ -23,7 +23,7 @@ class CustomPane : public QObject {
   // long as the list.
   CustomPane(ColumnList* list, QLineEdit* addText, QPushButton* addButton,
              QPushButton* deleteButton, Platform& platform, std::filesystem::path folder,
-             CopiedText copied);
+             InsertHook copied);
 
   // Reads custom.txt afresh.
   void Load();

@@ -34,7 +34,7 @@ constexpr std::array<MathLabelPlace, 20> kMathLabelPlaces = {{
 }  // namespace
 
 MathPane::MathPane(ControlTable& table, QWidget* frame, int drop, Platform& platform,
-                   CopiedText copied)
+                   InsertHook copied)
     : QObject(frame) {
   for (const MathLabelPlace& place : kMathLabelPlaces) {
     const std::string caption(MathCaptionOf(place.index).value_or(""));

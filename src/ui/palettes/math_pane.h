@@ -27,7 +27,7 @@ class MathPane : public QObject {
 
   // Builds the buttons in the frame, `drop` twips below their places in the
   // math window; the pane lives as long as the frame.
-  MathPane(ControlTable& table, QWidget* frame, int drop, Platform& platform, CopiedText copied);
+  MathPane(ControlTable& table, QWidget* frame, int drop, Platform& platform, InsertHook copied);
 
   const Labels& labels() const { return labels_; }
   // The buttons column by column, each top to bottom, as they are read.

@@ -23,7 +23,7 @@ QString CharacterTip(unsigned char byte) {
 
 }  // namespace
 
-void CopyToClipboard(Platform& platform, const std::string& text, const CopiedText& copied) {
+void CopyToClipboard(Platform& platform, const std::string& text, const InsertHook& copied) {
   platform.ClearClipboard();
   platform.PutClipboardText(text);
   if (copied) copied(text);
@@ -64,7 +64,7 @@ ColumnList::ColumnList(int columns, QWidget* parent)
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void ColumnList::ShowPalette(PaletteList kind, Platform& platform, CopiedText copied) {
+void ColumnList::ShowPalette(PaletteList kind, Platform& platform, InsertHook copied) {
   rows_ = new PaletteRows(kind, this);
   setModel(rows_);
   auto copy = [this, &platform, copied = std::move(copied)](const QModelIndex& index) {

@@ -21,11 +21,12 @@ inline constexpr const char* kTipInsert =
     "Click a symbol or command, or press Enter on it, to insert it at the cursor of the field you "
     "were typing in; it is also copied for Ctrl+V";
 
-// Told of each text a palette click put on the clipboard.
-using CopiedText = std::function<void(const std::string& bytes)>;
+// Where a palette's choice goes once it is on the clipboard: the window
+// inserts it into the field last typed in.
+using InsertHook = std::function<void(const std::string& bytes)>;
 
 // Empties the clipboard, puts the text on it and tells the one who listens.
-void CopyToClipboard(Platform& platform, const std::string& text, const CopiedText& copied);
+void CopyToClipboard(Platform& platform, const std::string& text, const InsertHook& copied);
 
 // The rows of one palette list as the core holds them. A row becomes shown
 // text only when the view paints or asks for it; a symbol row's tooltip tells
@@ -58,7 +59,7 @@ class ColumnList : public QListView {
   int columns() const { return columns_; }
 
   // Shows the rows of the palette list and copies a row's text on a click.
-  void ShowPalette(PaletteList kind, Platform& platform, CopiedText copied);
+  void ShowPalette(PaletteList kind, Platform& platform, InsertHook copied);
   PaletteRows& Rows() const { return *rows_; }
 
  protected:

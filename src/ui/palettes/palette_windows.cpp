@@ -77,7 +77,7 @@ void PaletteForm::closeEvent(QCloseEvent* event) {
 }
 
 ListForm::ListForm(Palette palette, Platform& platform, const std::filesystem::path& folder,
-                   const CopiedText& copied, QWidget* owner)
+                   const InsertHook& copied, QWidget* owner)
     : PaletteForm(owner, kFixedDialog) {
   const ListWindow& window = palette == Palette::Symbols ? kSymbolsWindow : kCommandsWindow;
   SetUpWindow(this, platform, window.name, window.caption, window.clientTwips, true);
@@ -89,7 +89,7 @@ ListForm::ListForm(Palette palette, Platform& platform, const std::filesystem::p
   list->Rows().SetRows(std::move(rows));
 }
 
-MathForm::MathForm(Platform& platform, const CopiedText& copied)
+MathForm::MathForm(Platform& platform, const InsertHook& copied)
     : PaletteForm(nullptr, kSizableWindow) {
   SetUpWindow(this, platform, "MathForm", "Math Functions", {4800, 2865}, false);
   ControlTable table(platform, this);
@@ -102,7 +102,7 @@ MathForm::MathForm(Platform& platform, const CopiedText& copied)
 }
 
 CustomForm::CustomForm(Platform& platform, const std::filesystem::path& folder,
-                       const CopiedText& copied, QWidget* owner)
+                       const InsertHook& copied, QWidget* owner)
     : PaletteForm(owner, kFixedDialog) {
   SetUpWindow(this, platform, "CustomForm", "Custom Commands", {4830, 3525}, true);
   SetBackColour(this, kCustomBlue);
@@ -117,7 +117,7 @@ CustomForm::CustomForm(Platform& platform, const std::filesystem::path& folder,
 }
 
 PaletteWindows::PaletteWindows(QWidget* mainWindow, Platform& platform,
-                               std::filesystem::path folder, CopiedText copied)
+                               std::filesystem::path folder, InsertHook copied)
     : QObject(mainWindow),
       main_(mainWindow),
       platform_(platform),

@@ -44,19 +44,19 @@ class ListForm : public PaletteForm {
   Q_OBJECT
  public:
   ListForm(Palette palette, Platform& platform, const std::filesystem::path& folder,
-           const CopiedText& copied, QWidget* owner);
+           const InsertHook& copied, QWidget* owner);
 };
 
 class MathForm : public PaletteForm {
   Q_OBJECT
  public:
-  MathForm(Platform& platform, const CopiedText& copied);
+  MathForm(Platform& platform, const InsertHook& copied);
 };
 
 class CustomForm : public PaletteForm {
   Q_OBJECT
  public:
-  CustomForm(Platform& platform, const std::filesystem::path& folder, const CopiedText& copied,
+  CustomForm(Platform& platform, const std::filesystem::path& folder, const InsertHook& copied,
              QWidget* owner);
 };
 
@@ -68,7 +68,7 @@ class PaletteWindows : public QObject {
   Q_OBJECT
  public:
   PaletteWindows(QWidget* mainWindow, Platform& platform, std::filesystem::path folder,
-                 CopiedText copied);
+                 InsertHook copied);
   ~PaletteWindows() override;
 
   // Loads the window if needed, then makes it visible.
@@ -105,7 +105,7 @@ class PaletteWindows : public QObject {
   QWidget* main_;
   Platform& platform_;
   std::filesystem::path folder_;
-  CopiedText copied_;
+  InsertHook copied_;
   QPointer<ListForm> symbols_;
   QPointer<MathForm> math_;
   QPointer<CustomForm> custom_;

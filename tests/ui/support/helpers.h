@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QRect>
+#include <QString>
 #include <QStringList>
 #include <QTest>
 #include <filesystem>
@@ -14,7 +15,12 @@
 #include <iterator>
 #include <string>
 
+#include "version.h"
+
 namespace corvella::test {
+
+// The program's part of the window title, with the version as the build sets it.
+inline QString ProgramTitle() { return QStringLiteral("Corvella Version %1").arg(kVersionText); }
 
 // A place given in twips as the window's pixels, 15 twips to a pixel.
 inline QRect Twips(int left, int top, int width, int height) {

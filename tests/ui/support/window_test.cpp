@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/window_test.h"
 
+#include <QSettings>
 #include <QTest>
 
 #include "support/gui_driver.h"
@@ -10,6 +11,11 @@ namespace corvella::test {
 
 void WindowTest::init() {
   folder_ = std::make_unique<QTemporaryDir>();
+  // What a window remembers (the calculator, the preview) starts afresh in
+  // each test and never reaches the user's own settings.
+  settingsFolder_ = std::make_unique<QTemporaryDir>();
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_->path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder_->path());
   platform_ = std::make_unique<FakePlatform>();
   Prepare();
   if (startAtInit_) Start();
@@ -20,6 +26,7 @@ void WindowTest::cleanup() {
   form_.reset();
   platform_.reset();
   folder_.reset();
+  settingsFolder_.reset();
 }
 
 void WindowTest::StartIn(const std::filesystem::path& folder, int screenTwips) {

@@ -41,7 +41,14 @@ class WindowTest : public QObject {
   std::string Read(const std::string& name) const;
   // The main window's controls under their control names.
   const MainFormControls& ui() const { return *controls_; }
-  MenuBar& doc() { return form_->session().Bar(); }
+  const MenuBar& doc() const { return form_->session().Bar(); }
+  // Sets up the session's bar directly, as one step, without showing it.
+  template <typename Change>
+  void EditDoc(Change&& change) {
+    MenuBar bar = doc();
+    change(bar);
+    form_->session().ReplaceBar(bar);
+  }
 
   std::unique_ptr<QTemporaryDir> folder_;
   std::unique_ptr<FakePlatform> platform_;
@@ -54,6 +61,7 @@ class WindowTest : public QObject {
 
  private:
   bool startAtInit_;
+  std::unique_ptr<QTemporaryDir> settingsFolder_;
   std::unique_ptr<MainFormControls> controls_;
 };
 
