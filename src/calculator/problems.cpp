@@ -11,13 +11,14 @@
 #include <utility>
 
 #include "model/calculator_characters.h"
+#include "model/menu_geometry.h"
 
 namespace corvella {
 
 namespace {
 
-constexpr unsigned char kQuoteByte = '"';
-constexpr unsigned char kSeparatorByte = 0xA8;    // between an entry and its descriptions
+constexpr auto kQuoteByte = static_cast<unsigned char>(grammar::kQuote);
+constexpr auto kSeparatorByte = static_cast<unsigned char>(grammar::kMatrixSeparator);
 constexpr unsigned char kPlaceholderByte = 0xFF;  // the Math palette's "fill in here"
 
 // What a byte can be at fault for; one table lookup per byte of a text.
@@ -30,31 +31,7 @@ enum ByteFlag : std::uint8_t {
 
 struct ByteTable {
   std::array<std::uint8_t, 256> flags{};
-  std::array<std::uint8_t, 256> smallWidth{};  // TI-89 small font, by byte
 };
-
-// The TI-89's small font (menu titles): the advance width in pixels of each
-// calculator character code.
-// clang-format off
-constexpr std::array<std::uint8_t, 256> kSmallFontWidths = {
-    4, 7, 7, 7, 7, 6, 6, 6, 5, 7, 6, 6, 6, 6, 5, 6,
-    4, 4, 4, 6, 6, 5, 5, 4, 4, 4, 4, 6, 5, 5, 5, 5,
-    2, 2, 4, 6, 6, 4, 5, 2, 3, 3, 6, 4, 3, 4, 2, 4,
-    4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 2, 3, 4, 4, 4, 4,
-    6, 4, 4, 4, 4, 4, 4, 5, 4, 2, 4, 5, 4, 6, 5, 4,
-    4, 5, 4, 4, 4, 4, 4, 6, 4, 4, 4, 3, 4, 3, 4, 4,
-    3, 4, 4, 4, 4, 4, 3, 4, 4, 2, 4, 4, 3, 6, 4, 4,
-    4, 4, 4, 3, 3, 4, 4, 6, 4, 4, 5, 4, 2, 4, 5, 6,
-    5, 4, 4, 5, 6, 4, 4, 5, 4, 4, 6, 6, 6, 5, 5, 5,
-    5, 6, 6, 6, 6, 4, 5, 3, 5, 4, 4, 4, 4, 6, 4, 4,
-    6, 2, 5, 5, 6, 4, 3, 4, 4, 6, 4, 6, 4, 3, 8, 4,
-    5, 4, 4, 4, 6, 5, 5, 2, 4, 3, 4, 6, 5, 4, 6, 4,
-    4, 4, 4, 4, 4, 4, 6, 4, 4, 4, 4, 4, 2, 2, 2, 2,
-    6, 5, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 5,
-    4, 4, 4, 4, 4, 4, 6, 4, 4, 4, 4, 4, 2, 2, 2, 2,
-    6, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 5, 4,
-};
-// clang-format on
 
 // Built once from the core's character table, so that what counts as a
 // character the calculator lacks is what the program file refuses.
@@ -63,9 +40,7 @@ const ByteTable& Bytes() {
     ByteTable t;
     for (int b = 0; b < 256; ++b) {
       const auto byte = static_cast<unsigned char>(b);
-      const std::optional<std::uint8_t> code = CalculatorCode(byte);
-      if (!code) t.flags[b] |= kHasNoCharacter;
-      t.smallWidth[b] = code ? kSmallFontWidths[*code] : 0;
+      if (!CalculatorCode(byte)) t.flags[b] |= kHasNoCharacter;
     }
     t.flags[kQuoteByte] |= kIsQuote;
     t.flags[kSeparatorByte] |= kIsSeparator;
@@ -94,12 +69,13 @@ std::string Join(std::initializer_list<std::string_view> pieces) {
 
 // The sentences that name no number or text of their own, written once.
 struct FixedSentences {
+  static constexpr std::string_view kSeparator{&grammar::kMatrixSeparator, 1};
   std::string quote =
       "The double quote ends the calculator's string early: the rest is read as program code, "
       "and the program does not run.";
   std::string separatorInName =
-      Quoted("\xA8") + " separates the texts of the matrix: Tavlo cuts the menu name there.";
-  std::string separator = Quoted("\xA8") +
+      Quoted(kSeparator) + " separates the texts of the matrix: Tavlo cuts the menu name there.";
+  std::string separator = Quoted(kSeparator) +
                           " separates an entry from its descriptions in the matrix: Tavlo cuts "
                           "the text there, and the descriptions after it move one place on.";
   std::string placeholder = "The placeholder " + Quoted("\xFF") +
@@ -108,6 +84,8 @@ struct FixedSentences {
   std::string noEquation =
       "Description 1 is the equation EQW sends, and it is empty: the entry sends nothing.";
   std::string equationDropped = "The entry is empty, so the program leaves out its equation.";
+  std::string noFunctionKey = "The calculator's F-keys stop at F" + std::to_string(kFunctionKeys) +
+                              ": no key opens this menu.";
   std::string descriptionsDropped =
       "The entry is empty, so the program leaves out its descriptions.";
 };
@@ -115,36 +93,6 @@ struct FixedSentences {
 const FixedSentences& Fixed() {
   static const FixedSentences sentences;
   return sentences;
-}
-
-// The calculator's screen, as far as the menu bar and its pull-downs go.
-struct Screen {
-  const char* name;
-  int width;         // pixels
-  bool approximate;  // tab widths measured on two tabs only
-  int tabWidth(std::string_view title) const;
-  // The characters of "n:text" a pull-down shows whole: its box takes
-  // 6 pixels a character and 16 more for the borders and the margins.
-  int pullDownCharacters() const { return (width - 16) / 6; }
-};
-
-int Screen::tabWidth(std::string_view title) const {
-  if (approximate) return 6 * static_cast<int>(title.size()) + 3;
-  int pixels = 2;  // the separator and the pixel before the title
-  for (char c : title) pixels += Bytes().smallWidth[static_cast<unsigned char>(c)];
-  return pixels;
-}
-
-Screen ScreenOf(CalculatorModel model) {
-  switch (model) {
-    case CalculatorModel::Ti89:
-      return {"TI-89", 160, false};
-    case CalculatorModel::Ti92Plus:
-      return {"TI-92 Plus", 240, true};
-    case CalculatorModel::Voyage200:
-      return {"Voyage 200", 240, true};
-  }
-  return {"TI-89", 160, false};
 }
 
 // Every flag of the text's bytes. Four lanes, so that the lookups do not wait
@@ -167,7 +115,7 @@ std::uint8_t FlagsOf(const ByteTable& table, std::string_view text) {
 class Checker {
  public:
   Checker(const MenuBar& bar, ProgramForm form, CalculatorModel model)
-      : bar_(bar), form_(form), screen_(ScreenOf(model)) {}
+      : bar_(bar), form_(form), calculator_(FactsOf(model)) {}
 
   std::vector<Problem> Run() {
     problems_.reserve(16);
@@ -175,6 +123,8 @@ class Checker {
     const int wide = FirstMenuOffScreen();
     ForEachCarriedText(bar_, form_, [&](int m, int e, int n, std::string_view text) {
       if (m == wide && e == 0) AddBarTooWide(m);
+      if (m > kFunctionKeys && e == 0)
+        Add(m, 0, 0, ProblemKind::NoFunctionKey, Fixed().noFunctionKey);
       CheckText(m, e, n, text);
       if (e > 0 && n == 0) CheckEntry(m, e, text);
     });
@@ -207,20 +157,20 @@ class Checker {
   int FirstMenuOffScreen() const {
     int right = 0;  // the right separator of the tabs so far
     for (int m = 1; m <= bar_.MenuCount; ++m) {
-      right += screen_.tabWidth(bar_.Menus(m).Title);
-      if (right >= screen_.width) return m;
+      right += TabWidth(calculator_, bar_.Menus(m).Title);
+      if (right >= calculator_.screenWidth) return m;
     }
     return 0;
   }
 
   void AddBarTooWide(int m) {
     int total = 0;
-    for (int k = 1; k <= bar_.MenuCount; ++k) total += screen_.tabWidth(bar_.Menus(k).Title);
+    for (int k = 1; k <= bar_.MenuCount; ++k) total += TabWidth(calculator_, bar_.Menus(k).Title);
     // The last separator stands on pixel `total`.
     Add(m, 0, 0, ProblemKind::BarTooWide,
-        Join({"The menu names take ", screen_.approximate ? "about " : "",
-              std::to_string(total + 1), " of the ", screen_.name, "'s ",
-              std::to_string(screen_.width),
+        Join({"The menu names take ", calculator_.widthsMeasured ? "" : "about ",
+              std::to_string(total + 1), " of the ", calculator_.name, "'s ",
+              std::to_string(calculator_.screenWidth),
               " pixels: the calculator's bar scrolls, and this menu starts off the screen."}),
         0, bar_.Menus(m).Title.size());
   }
@@ -255,16 +205,17 @@ class Checker {
     const std::string& typed = bar_.Menus(m).Item(e);
     if (carried.size() < typed.size()) {
       Add(m, e, 0, ProblemKind::EntryCut,
-          Join({"The standard menu keeps the first ", std::to_string(kStandardItemLength),
+          Join({"The standard menu keeps the first ",
+                std::to_string(GrammarOf(form_).carriedItemLength),
                 " characters: the calculator shows \"", ShownUtf8(carried), "\"."}),
           carried.size(), typed.size() - carried.size());
     }
     // "n:" comes before the entry's text in the pull-down.
-    const std::size_t fits = static_cast<std::size_t>(screen_.pullDownCharacters() - 2);
+    const std::size_t fits = PullDownLongestLine(calculator_) - kEntryNumberLength;
     if (carried.size() > fits) {
       Add(m, e, 0, ProblemKind::EntryTooWide,
           Join({"The entry is ", std::to_string(carried.size()), " characters long; the ",
-                screen_.name, "'s pull-down shows ", std::to_string(fits),
+                calculator_.name, "'s pull-down shows ", std::to_string(fits),
                 ", so the calculator cannot show it whole."}),
           fits, carried.size() - fits);
     }
@@ -299,7 +250,7 @@ class Checker {
 
   const MenuBar& bar_;
   ProgramForm form_;
-  Screen screen_;
+  const CalculatorFacts& calculator_;
   std::vector<Problem> problems_;
 };
 

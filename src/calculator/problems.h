@@ -31,6 +31,7 @@ enum class ProblemKind {
   DescriptionsDropped,  // descriptions of an empty entry, which no form carries
   BarTooWide,           // the menu names make a bar wider than the screen
   EntryTooWide,         // an entry wider than the screen's pull-down
+  NoFunctionKey,        // a menu after the eighth, which no F-key opens
 };
 
 struct Problem {

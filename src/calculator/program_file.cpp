@@ -105,22 +105,22 @@ std::optional<CalculatorModel> ModelOfFileName(std::string_view fileName) {
   std::string extension(fileName.substr(fileName.size() - 4));
   for (char& c : extension)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  for (const Calculator& calculator : kCalculators)
+  for (const CalculatorFacts& calculator : kCalculatorModels)
     if (extension == calculator.extension) return calculator.model;
   return std::nullopt;
 }
 
 std::string CheckProgramFileName(std::string_view fileName) {
   if (ModelOfFileName(fileName)) return {};
-  return "Could not export \"" + std::string(fileName) +
-         "\": the file name must end in .89p (TI-89), .9xp (TI-92 Plus) or .v2p (Voyage 200).";
+  std::string endings;
+  for (std::size_t i = 0; i < kCalculatorModels.size(); ++i) {
+    const CalculatorFacts& calculator = kCalculatorModels[i];
+    if (i > 0) endings += i + 1 == kCalculatorModels.size() ? " or " : ", ";
+    endings += std::string(calculator.extension) + " (" + std::string(calculator.name) + ")";
+  }
+  return "Could not export \"" + std::string(fileName) + "\": the file name must end in " +
+         endings + ".";
 }
-
-const char* ProgramFileExtension(CalculatorModel model) {
-  return CalculatorOf(model).extension.data();
-}
-
-const char* CalculatorModelName(CalculatorModel model) { return CalculatorOf(model).name.data(); }
 
 ProgramLines SplitProgramLines(std::string_view text) {
   std::vector<std::string> lines;
@@ -180,7 +180,7 @@ ProgramFile BuildProgramFile(std::string_view programText, std::string_view name
 
   std::string out;
   out.reserve(kHeaderSize + 2 + length + 2);
-  out += CalculatorOf(model).signature;
+  out += FactsOf(model).signature;
   out += std::string("\x01\x00", 2);
   PutPadded(out, *folderName, kNameLength);
   PutPadded(out, kComment, kCommentLength);

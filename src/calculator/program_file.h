@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Calculator program files (.89p for the TI-89, .9xp for the TI-92 Plus,
-// .v2p for the Voyage 200): one program variable holding the program text in
+// Calculator program files (each model's own extension, kCalculatorModels):
+// one program variable holding the program text in
 // calculator codes, in text form, which the calculator turns into its own
 // tokenized form the first time the program runs. The link program sends such
 // a file as it is.
@@ -27,19 +27,15 @@ namespace corvella {
 struct ExportChoices {
   std::string name;  // UTF-8; lower case once checked
   std::string folder = "main";
-  CalculatorModel model = CalculatorModel::Ti89;
+  CalculatorModel model = kDefaultCalculatorModel;
 };
 
-// The model a file name's extension stands for (.89p, .9xp, .v2p in any
-// case); nothing for any other name.
+// The model a file name's extension stands for (in any case); nothing for
+// any other name.
 std::optional<CalculatorModel> ModelOfFileName(std::string_view fileName);
 // Empty when the file name's extension picks a model, else the message
 // refusing the name.
 std::string CheckProgramFileName(std::string_view fileName);
-// ".89p", ".9xp" or ".v2p".
-const char* ProgramFileExtension(CalculatorModel model);
-// "TI-89", "TI-92 Plus" or "Voyage 200".
-const char* CalculatorModelName(CalculatorModel model);
 
 // The program text's size in the file with its 10 bytes of framing (L) may
 // be at most this: a calculator memory block holds 65,520 bytes with its

@@ -2,11 +2,10 @@
 #pragma once
 
 // The layout of a calculator program file, written once for the writer
-// (program_file) and the reader (program_import): the calculators with their
-// extension, signature and name, the header's offsets, the variable table,
-// and the framing and checksum of the program's data.
+// (program_file) and the reader (program_import): the header's offsets, the
+// variable table, and the framing and checksum of the program's data. Each
+// calculator's extension and signature are in its row of kCalculatorModels.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -14,25 +13,6 @@
 #include "calculator/program_file.h"
 
 namespace corvella::file_layout {
-
-struct Calculator {
-  CalculatorModel model;
-  std::string_view extension;  // lower case
-  std::string_view signature;  // the file's first 8 bytes
-  std::string_view name;
-};
-
-inline constexpr std::array<Calculator, 3> kCalculators = {{
-    {CalculatorModel::Ti89, ".89p", "**TI89**", "TI-89"},
-    {CalculatorModel::Ti92Plus, ".9xp", "**TI92P*", "TI-92 Plus"},
-    {CalculatorModel::Voyage200, ".v2p", "**TI92P*", "Voyage 200"},
-}};
-
-constexpr const Calculator& CalculatorOf(CalculatorModel model) {
-  for (const Calculator& calculator : kCalculators)
-    if (calculator.model == model) return calculator;
-  return kCalculators[0];
-}
 
 // The plain TI-92's signature: read, never written.
 inline constexpr std::string_view kTi92Signature = "**TI92**";

@@ -15,6 +15,7 @@
 #include "calculator/program_file_layout.h"
 #include "calculator/program_variable.h"
 #include "model/calculator_characters.h"
+#include "model/program_grammar.h"
 #include "storage/file_io.h"
 
 namespace corvella {
@@ -23,9 +24,9 @@ using namespace file_layout;
 
 namespace {
 
-constexpr char kQuote = '"';
-constexpr char kSeparator = '\xA8';  // between an entry and its descriptions in a matrix cell
-constexpr std::string_view kStoreToTemplib = "\xBBtemplib";
+using grammar::kQuote;
+constexpr char kSeparator = grammar::kMatrixSeparator;
+constexpr std::string_view kStoreToTemplib = grammar::kStoreToMatrixVariable;
 constexpr std::size_t kQuotedLength = 60;  // of a statement quoted in a message
 
 ImportedProgram Refused(std::string message) { return ImportedProgram::Fail(std::move(message)); }
@@ -106,19 +107,20 @@ std::string TooManyEntries(int menu) {
 
 // Custom ... EndCustm: names and entries in order.
 std::string ReadCustom(const std::vector<std::string>& lines, std::size_t custom, MenuBar& bar) {
-  const auto end = std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(custom), lines.end(),
-                                [](const std::string& line) { return Trim(line) == "EndCustm"; });
+  const auto end =
+      std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(custom), lines.end(),
+                   [](const std::string& line) { return Trim(line) == grammar::kEndCustom; });
   if (end == lines.end()) return "The program has Custom but no EndCustm.";
   int menu = 0;
   int entries = 0;
   for (auto line = lines.begin() + static_cast<std::ptrdiff_t>(custom) + 1; line != end; ++line) {
     const std::string_view statement = Trim(*line);
     if (statement.empty()) continue;
-    if (const auto title = WholeKeywordString(statement, "Title")) {
+    if (const auto title = WholeKeywordString(statement, grammar::kTitle)) {
       if (menu == kMaxMenus) return TooManyMenus();
       menu = bar.AddMenu(*title);
       entries = 0;
-    } else if (const auto item = WholeKeywordString(statement, "Item")) {
+    } else if (const auto item = WholeKeywordString(statement, grammar::kItem)) {
       if (menu == 0) return "An entry comes before the first menu's Title: " + Quote(statement);
       if (entries == kEntries) return TooManyEntries(menu);
       bar.Menus(menu).Item(++entries) = *item;
@@ -136,17 +138,17 @@ std::string ReadToolbar(const std::vector<std::string>& lines, std::size_t toolb
   std::map<std::string, std::pair<int, int>, std::less<>> labels;  // label -> menu, entry
   std::array<std::array<bool, kEntries + 1>, kMaxMenus + 1> taken{};
   std::size_t end = toolbar + 1;
-  while (end < lines.size() && Trim(lines[end]) != "EndTBar") ++end;
+  while (end < lines.size() && Trim(lines[end]) != grammar::kEndToolbar) ++end;
   if (end == lines.size()) return "The program has Toolbar but no EndTBar.";
   int menu = 0;
   for (std::size_t i = toolbar + 1; i < end; ++i) {
     const std::string_view statement = Trim(lines[i]);
     if (statement.empty()) continue;
     std::string_view rest;
-    if (const auto title = WholeKeywordString(statement, "Title")) {
+    if (const auto title = WholeKeywordString(statement, grammar::kTitle)) {
       if (menu == kMaxMenus) return TooManyMenus();
       menu = bar.AddMenu(*title);
-    } else if (const auto item = KeywordString(statement, "Item", rest)) {
+    } else if (const auto item = KeywordString(statement, grammar::kItem, rest)) {
       if (menu == 0) return "An entry comes before the first menu's Title: " + Quote(statement);
       rest = Trim(rest);
       if (rest.empty() || rest.front() != ',')
@@ -176,12 +178,13 @@ std::string ReadToolbar(const std::vector<std::string>& lines, std::size_t toolb
   std::string label;
   for (std::size_t i = end + 1; i < lines.size(); ++i) {
     const std::string_view statement = Trim(lines[i]);
-    if (statement.substr(0, 4) == "Lbl ") {
-      label = std::string(Trim(statement.substr(4)));
+    if (statement.substr(0, grammar::kLabel.size()) == grammar::kLabel) {
+      label = std::string(Trim(statement.substr(grammar::kLabel.size())));
       const auto found = labels.find(label);
       entry = found != labels.end() ? found->second : std::pair{0, 0};
-    } else if (entry.first > 0 && statement.substr(0, 4) == "ins(") {
-      std::string_view rest = statement.substr(4);
+    } else if (entry.first > 0 &&
+               statement.substr(0, grammar::kInsertCall.size()) == grammar::kInsertCall) {
+      std::string_view rest = statement.substr(grammar::kInsertCall.size());
       const std::optional<std::string_view> text = TakeString(rest);
       if (!text || Trim(rest) != ")")
         return "The text of label " + Quote(label) + " cannot be read: " + Quote(statement);
@@ -457,13 +460,13 @@ ImportedProgram ImportProgramText(std::string_view bytes) {
       "[[…]]→templib matrix, no Custom … EndCustm and no Toolbar … EndTBar.";
   for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
     const std::string_view statement = Trim(lines[i]);
-    if (statement == "Custom") {
+    if (statement == grammar::kCustom) {
       result.form = ProgramForm::Standard;
       error = ReadCustom(lines, i, result.bar);
-    } else if (statement == "Toolbar") {
+    } else if (statement == grammar::kToolbar) {
       result.form = ProgramForm::Eqw;
       error = ReadToolbar(lines, i, result.bar);
-    } else if (statement.substr(0, 2) == "[[") {
+    } else if (statement.substr(0, grammar::kMatrixOpen.size()) == grammar::kMatrixOpen) {
       result.form = ProgramForm::Matrix;
       error = ReadMatrix(statement, result.bar);
     } else {

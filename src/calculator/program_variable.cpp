@@ -61,13 +61,13 @@ FoundVariable FindProgramVariable(std::string_view file) {
   if (file.size() < kTableAt) return fail(damaged);
   const std::string_view signature = file.substr(0, kSignatureLength);
   const bool known = signature == kTi92Signature ||
-                     std::any_of(kCalculators.begin(), kCalculators.end(),
-                                 [&](const Calculator& c) { return c.signature == signature; });
+                     std::any_of(kCalculatorModels.begin(), kCalculatorModels.end(),
+                                 [&](const CalculatorFacts& c) { return c.signature == signature; });
   if (!known) {
     std::string shown;
     for (char c : signature) shown += c >= 0x20 && c < 0x7F ? c : '?';
     return fail("This file is for another calculator (" + shown +
-                "): only TI-89, TI-92 Plus and Voyage 200 files can be read.");
+                "): only " + CalculatorModelNames("and") + " files can be read.");
   }
   const std::size_t count = Little16(file, kVariableCountAt);
   const std::size_t tableEnd = kTableAt + kEntryLength * count;

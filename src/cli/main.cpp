@@ -16,6 +16,7 @@
 
 #include "calculator/calculator_names.h"
 #include "calculator/problems.h"
+#include "calculator/program_export.h"
 #include "calculator/program_file.h"
 #include "calculator/program_import.h"
 #include "cli/bar_input.h"
@@ -37,15 +38,15 @@ namespace {
 
 // One line per way of calling the tool; a "\n" goes on with the same call.
 constexpr const char* kSynopsis[] = {
-    "[--form matrix|std|eqw] [--export FILE.89p|FILE.9xp|FILE.v2p]\n"
+    "[--form {forms}] [--export {export-files}]\n"
     "[--name NAME] [--folder FOLDER] FILE.dat",
-    "[--form matrix|std|eqw] --send\n"
+    "[--form {forms}] --send\n"
     "[--cable silverlink|directlink|blacklink|graylink|tiemu]\n"
-    "[--port N] [--model ti89|ti92p|v200] [--replace]\n"
+    "[--port N] [--model {models}] [--replace]\n"
     "[--name NAME] [--folder FOLDER] FILE.dat",
-    "[--form matrix|std|eqw] --preview OUT.png [--menu N]\n"
-    "[--model ti89|ti92p|v200] FILE.dat",
-    "--check [--form matrix|std|eqw] [--model ti89|ti92p|v200] FILE.dat",
+    "[--form {forms}] --preview OUT.png [--menu N]\n"
+    "[--model {models}] FILE.dat",
+    "--check [--form {forms}] [--model {models}] FILE.dat",
     "--import PROGRAM --save OUT.dat",
     "--list [--cable CABLE] [--port N] [--model MODEL]",
     "--receive FOLDER\\NAME [--cable CABLE] [--port N]\n"
@@ -63,7 +64,7 @@ constexpr const char* kUsageText =
     "  --export FILE   write the program as a calculator program file instead,\n"
     "                  for the link program (TiLP) to send; nothing goes to\n"
     "                  standard output. The extension picks the calculator, in\n"
-    "                  any case: .89p TI-89, .9xp TI-92 Plus, .v2p Voyage 200.\n"
+    "                  any case: {extensions-named}.\n"
     "  --name NAME     the program's name on the calculator (with --export):\n"
     "                  1 to 8 letters, digits or _, a letter first, not the name\n"
     "                  of a calculator command; upper case becomes lower case.\n"
@@ -77,9 +78,8 @@ constexpr const char* kUsageText =
     "                  (the TiEmu emulator's virtual cable)\n"
     "  --port N        the cable's port, 1 to 4 (with --send); default 1, and 2\n"
     "                  for tiemu\n"
-    "  --model MODEL   the calculator (with --send, --preview or --check): ti89 (the\n"
-    "                  default; 160 x 100; over directlink, the TI-89 Titanium),\n"
-    "                  ti92p or v200 (240 x 128)\n"
+    "  --model MODEL   the calculator (with --send, --preview or --check):\n"
+    "{model-rows}"
     "  --replace       replace a program of the same name and folder already on\n"
     "                  the calculator (with --send); without it such a send is\n"
     "                  refused and the calculator's program is kept\n"
@@ -101,7 +101,7 @@ constexpr const char* kUsageText =
     "                  lists anything, 0 with no output when the bar is clean.\n"
     "  --import PROGRAM\n"
     "                  read a menu bar back from a calculator program in any of\n"
-    "                  the three forms: a program file (.89p, .9xp, .v2p) in\n"
+    "                  the three forms: a program file ({extensions}) in\n"
     "                  text form or tokenized (as the calculator keeps it once\n"
     "                  it has run), or a text file holding the program (one line\n"
     "                  or one statement per line; UTF-8, or the bytes this tool\n"
@@ -148,7 +148,9 @@ constexpr const char* kUsageText =
     "fit, or not laid out as one) is used as far as it reads, and each thing it\n"
     "lacks is named on standard error.\n";
 
-std::string Usage() {
+// The synopsis and the text, with the forms' and calculators' words still
+// to be filled in from their tables.
+std::string UsageWithKeys() {
   std::string usage;
   const char* lead = "Usage: corvella-build ";
   for (const std::string_view line : kSynopsis) {
@@ -163,11 +165,38 @@ std::string Usage() {
   return usage + "\n" + kUsageText;
 }
 
-std::optional<corvella::ProgramForm> ParseForm(const std::string& name) {
-  if (name == "matrix") return corvella::ProgramForm::Matrix;
-  if (name == "std") return corvella::ProgramForm::Standard;
-  if (name == "eqw") return corvella::ProgramForm::Eqw;
-  return std::nullopt;
+// The usage text with the forms' and calculators' words from their tables.
+std::string Usage() {
+  std::string forms, models, exportFiles, extensions, extensionsNamed, modelRows;
+  for (const corvella::FormGrammar& form : corvella::kProgramForms)
+    forms += (forms.empty() ? "" : "|") + std::string(form.word);
+  for (const corvella::CalculatorFacts& c : corvella::kCalculatorModels) {
+    const bool first = models.empty();
+    models += (first ? "" : "|") + std::string(c.option);
+    exportFiles += (first ? "FILE" : "|FILE") + std::string(c.extension);
+    extensions += (first ? "" : ", ") + std::string(c.extension);
+    extensionsNamed += (first ? "" : ", ") + std::string(c.extension) + " " + std::string(c.name);
+    modelRows += "                  " + std::string(c.option) + ": the " + std::string(c.name) +
+                 " (" + std::to_string(c.screenWidth) + " x " + std::to_string(c.screenHeight) +
+                 ")" + (first ? ", the default" : "") + "\n";
+    for (const corvella::CableFit& fit : c.cables)
+      if (!fit.calledOver.empty())
+        modelRows += "                    over " +
+                     std::string(corvella::LinkCableOption(fit.cable)) + ", the " +
+                     std::string(fit.calledOver) + "\n";
+  }
+  std::string text = UsageWithKeys();
+  const auto put = [&text](std::string_view key, const std::string& value) {
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at))
+      text.replace(at, key.size(), value);
+  };
+  put("{forms}", forms);
+  put("{models}", models);
+  put("{export-files}", exportFiles);
+  put("{extensions-named}", extensionsNamed);
+  put("{extensions}", extensions);
+  put("{model-rows}", modelRows);
+  return text;
 }
 
 // A mistake in the command line: the message and the usage, status 2.
@@ -205,8 +234,10 @@ struct Options {
 // One line per problem on standard output, what the file lacked first;
 // status 1 when there is any.
 int Check(const corvella::LoadedBar& loaded, const Options& options) {
-  const std::vector<corvella::Problem> problems = corvella::CheckBar(
-      loaded.bar, options.form, *corvella::CalculatorModelOfOption(options.model.value_or("ti89")));
+  const std::vector<corvella::Problem> problems =
+      corvella::CheckBar(loaded.bar, options.form,
+                         corvella::CalculatorModelOfOption(options.model.value_or(""))
+                             .value_or(corvella::kDefaultCalculatorModel));
   corvella::ListDamage(std::cout, loaded.notes);
   for (const corvella::Problem& problem : problems)
     std::cout << corvella::ProblemLine(problem) << "\n";
@@ -232,8 +263,8 @@ std::optional<std::string> ProgramName(const Options& options, const std::string
 int WritePreview(const corvella::MenuBar& bar, const Options& options) {
   corvella::PreviewRequest request;
   request.form = options.form;
-  request.model = corvella::CalculatorModel::Ti89;
-  if (options.model) request.model = *corvella::CalculatorModelOfOption(*options.model);
+  request.model = corvella::CalculatorModelOfOption(options.model.value_or(""))
+                      .value_or(corvella::kDefaultCalculatorModel);
   if (options.menu) {
     request.openMenu = std::stoi(*options.menu);
     if (request.openMenu > bar.MenuCount)
@@ -261,7 +292,8 @@ int Send(const Options& options, const corvella::MenuBar& bar, const std::string
   request.settings.cable = *corvella::LinkCableOfOption(options.cable.value_or("silverlink"));
   request.settings.port =
       options.port ? std::stoi(*options.port) : corvella::DefaultLinkPort(request.settings.cable);
-  request.settings.model = *corvella::CalculatorModelOfOption(options.model.value_or("ti89"));
+  request.settings.model = corvella::CalculatorModelOfOption(options.model.value_or(""))
+                               .value_or(corvella::kDefaultCalculatorModel);
   const std::unique_ptr<corvella::CalculatorLink> link = corvella::MakeTilpLink();
   const corvella::SendOutcome outcome = corvella::SendProgramToCalculator(
       *link, bar, options.form, corvella::BuildProgram(bar, options.form), request,
@@ -335,7 +367,7 @@ int main(int argc, char** argv) {
       }
       if (form) {
         formGiven = true;
-        std::optional<corvella::ProgramForm> parsed = ParseForm(*form);
+        std::optional<corvella::ProgramForm> parsed = corvella::ProgramFormOfWord(*form);
         if (!parsed) return UsageError("unknown form \"" + *form + "\"");
         options.form = *parsed;
       }
@@ -408,8 +440,8 @@ int main(int argc, char** argv) {
   corvella::WarnOfDamage(std::cerr, *options.file, loaded->notes);
   if (options.send) return Send(options, bar, fileName);
   if (options.preview) return WritePreview(bar, options);
-  const std::string text = corvella::BuildProgram(bar, options.form);
   if (!options.exportFile) {
+    const std::string text = corvella::BuildProgram(bar, options.form);
     const std::string written = options.utf8 ? corvella::ShownUtf8(text) : text;
     std::fwrite(written.data(), 1, written.size(), stdout);
     // The text is written all the same, as the window copies it, and the
@@ -420,15 +452,18 @@ int main(int argc, char** argv) {
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
 
+  // The window's steps: what the program rules out is said before the name.
+  const std::optional<std::string> program = corvella::ProgramOf(bar, options.form);
+  const corvella::ProgramToExport toExport{bar, options.form, program};
   const std::optional<corvella::CalculatorModel> exportModel =
       corvella::ModelOfFileName(std::filesystem::path(*options.exportFile).filename().string());
-  if (corvella::Result errors = corvella::CheckBarForExport(bar, options.form, *exportModel);
-      !errors.ok())
-    return Refuse(errors.error());
+  if (corvella::Result checked = corvella::CheckProgramForExport(toExport, *exportModel);
+      !checked.ok())
+    return Refuse(checked.error());
   std::string error;
   const std::optional<std::string> name = ProgramName(options, fileName, error);
   if (!name) return Refuse(error);
-  const corvella::Result exported = corvella::ExportProgramFile(
-      *options.exportFile, text, *name, options.folder.value_or(corvella::kDefaultFolder));
+  const corvella::Result exported = corvella::ExportProgram(
+      *options.exportFile, toExport, *name, options.folder.value_or(corvella::kDefaultFolder));
   return exported.ok() ? 0 : Refuse(exported.error());
 }

@@ -21,8 +21,6 @@
 
 namespace corvella {
 
-enum class LinkCable { SilverLink, DirectLink, BlackLink, GrayLink, TiEmu };
-
 std::span<const LinkCable> AllLinkCables();
 // "SilverLink", "DirectLink", "BlackLink", "GrayLink", "TiEmu virtual cable".
 const char* LinkCableName(LinkCable cable);
@@ -38,7 +36,7 @@ inline constexpr int kMaxLinkPort = 4;
 struct LinkSettings {
   LinkCable cable = LinkCable::SilverLink;
   int port = 1;
-  CalculatorModel model = CalculatorModel::Ti89;
+  CalculatorModel model = kDefaultCalculatorModel;
 };
 
 // What the link knows of the cable's device when it cannot be opened.

@@ -78,14 +78,27 @@ std::string ReceiveFailure(const LinkStatus& status, const std::string& program)
   return "Could not receive " + program + " from the calculator." + Details(status);
 }
 
+// Names the models that have a port for the cable (only DirectLink is not on all).
+std::string CableDoesNotFit(const LinkSettings& settings) {
+  std::string port;
+  std::string models;
+  for (const CalculatorFacts& facts : kCalculatorModels)
+    for (const CableFit& fit : facts.cables) {
+      if (fit.cable != settings.cable) continue;
+      if (!port.empty()) port += " or the ";
+      port += fit.calledOver.empty() ? facts.name : fit.calledOver;
+      if (!models.empty()) models += " or ";
+      models += facts.name;
+    }
+  return std::string("The ") + LinkCableName(settings.cable) +
+         " cable fits only the USB port of the " + port + ": choose " + models +
+         ", or the cable for the " + CalculatorModelName(settings.model) + ".";
+}
+
 }  // namespace
 
 std::string LinkSettingsProblem(const LinkSettings& settings) {
-  if (settings.cable == LinkCable::DirectLink && settings.model != CalculatorModel::Ti89)
-    return std::string(
-               "The DirectLink cable fits only the USB port of the TI-89 Titanium: choose "
-               "TI-89, or the cable for the ") +
-           CalculatorModelName(settings.model) + ".";
+  if (!LinkCalculatorOf(settings.model, settings.cable)) return CableDoesNotFit(settings);
   if (settings.port < kMinLinkPort || settings.port > kMaxLinkPort)
     return "The port must be 1 to 4.";
   return {};

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "calculator/calculator_names.h"
-#include "calculator/problems.h"
+#include "calculator/program_export.h"
 #include "calculator/program_file.h"
 #include "link/link_messages.h"
 
@@ -34,10 +34,8 @@ SendOutcome SendProgramToCalculator(CalculatorLink& link, const MenuBar& bar, Pr
                                     const SendProgress& progress) {
   using Kind = SendOutcome::Kind;
   // The export's checks, in the export's order, before the cable is touched.
-  if (Result errors = CheckBarForExport(bar, form, request.settings.model); !errors.ok())
-    return Outcome(Kind::Refused, errors.error());
-  const ProgramFile file =
-      BuildProgramFile(programText, request.name, request.folder, request.settings.model);
+  const ProgramFile file = MakeProgramFile({bar, form, programText}, request.name, request.folder,
+                                           request.settings.model);
   if (!file.ok()) return Outcome(Kind::Refused, file.error());
   const std::string name = *CheckProgramName(request.name);
   const std::string folder = *CheckFolderName(request.folder);

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "calculator/program_file.h"
@@ -77,15 +78,19 @@ CableModel CableModelOf(LinkCable cable) {
   return CABLE_NUL;
 }
 
+// The calculator model's row says what it is over the cable; a model with no
+// port for the cable (refused before a send) is taken as the TI-89 row's.
 CalcModel CalcModelOf(const LinkSettings& settings) {
-  // Over DirectLink the TI-89 is the Titanium and speaks the USB protocol.
-  if (settings.cable == LinkCable::DirectLink) return CALC_TI89T_USB;
-  switch (settings.model) {
-    case CalculatorModel::Ti89:
+  std::optional<LinkCalculator> calculator = LinkCalculatorOf(settings.model, settings.cable);
+  if (!calculator) calculator = LinkCalculatorOf(kDefaultCalculatorModel, settings.cable);
+  switch (calculator.value_or(LinkCalculator::Ti89)) {
+    case LinkCalculator::Ti89:
       return CALC_TI89;
-    case CalculatorModel::Ti92Plus:
+    case LinkCalculator::Ti89TitaniumUsb:
+      return CALC_TI89T_USB;
+    case LinkCalculator::Ti92Plus:
       return CALC_TI92P;
-    case CalculatorModel::Voyage200:
+    case LinkCalculator::Voyage200:
       return CALC_V200;
   }
   return CALC_TI89;

@@ -8,9 +8,9 @@ namespace corvella {
 
 namespace {
 
-constexpr char kQuote = '"';
-constexpr char kSeparator = '\xA8';  // between an entry and its descriptions in a matrix cell
-constexpr int kMatrixRows = 11;      // one more than the entries: the last row reads place 11
+using namespace grammar;
+
+constexpr int kMatrixRows = 11;  // one more than the entries: the last row reads place 11
 
 // Each form is emitted twice: once into a counter for the exact size, then
 // into a buffer of that size. Rebuilding after every focus change stays cheap
@@ -55,7 +55,7 @@ void PutLabel(Out& out, int m, int e) {
 
 template <class Out>
 void EmitMatrix(const MenuBar& bar, Out& out) {
-  out.Put(":():Prgm:[[");
+  out.Put(kMatrixStart);
   for (int m = 1; m <= bar.MenuCount; ++m) {
     if (m > 1) out.Put(',');
     PutQuoted(out, bar.Menus(m).Title);
@@ -70,7 +70,7 @@ void EmitMatrix(const MenuBar& bar, Out& out) {
       if (!item.empty()) {
         out.Put(item);
         for (int n = 1; n <= kDescriptions; ++n) {
-          out.Put(kSeparator);
+          out.Put(kMatrixSeparator);
           // Place 11 has no descriptions of its own (and its entry stays empty).
           if (e <= kEntries) out.Put(menu.Description(e, n));
         }
@@ -80,7 +80,7 @@ void EmitMatrix(const MenuBar& bar, Out& out) {
     }
     out.Put(']');
   }
-  out.Put("]\xBBtemplib:convlib(templib):DelVar templib:DispHome:EndPrgm");
+  out.Put(kMatrixEnd);
 }
 
 // The Title and Item statements of the two custom-menu forms: every menu's
@@ -90,12 +90,12 @@ template <class Out, class PutItem>
 void EmitTitlesAndItems(const MenuBar& bar, Out& out, PutItem putItem) {
   for (int m = 1; m <= bar.MenuCount; ++m) {
     const MenuRecord& menu = bar.Menus(m);
-    out.Put("Title");
+    out.Put(kTitle);
     PutQuoted(out, menu.Title);
     out.Put(':');
     for (int e = 1; e <= kEntries; ++e) {
       if (menu.Item(e).empty()) continue;
-      out.Put("Item");
+      out.Put(kItem);
       putItem(m, e, std::string_view(menu.Item(e)));
       out.Put(':');
     }
@@ -104,34 +104,34 @@ void EmitTitlesAndItems(const MenuBar& bar, Out& out, PutItem putItem) {
 
 template <class Out>
 void EmitCustom(const MenuBar& bar, Out& out) {
-  out.Put(":():Prgm:Custom:");
+  out.Put(kCustomStart);
   EmitTitlesAndItems(bar, out, [&out](int, int, std::string_view item) {
-    PutQuoted(out, item.substr(0, kStandardItemLength));
+    PutQuoted(out, CarriedItem(ProgramForm::Standard, item));
   });
-  out.Put("EndCustm:CustmOn:EndPrgm");
+  out.Put(kCustomEnd);
 }
 
 template <class Out>
 void EmitToolbar(const MenuBar& bar, Out& out) {
-  out.Put(":():Prgm:Local ins:Define ins(txt)=Prgm:main\\sendtext(txt):EndPrgm:Toolbar:");
+  out.Put(kToolbarStart);
   EmitTitlesAndItems(bar, out, [&out](int m, int e, std::string_view item) {
     PutQuoted(out, item);
     out.Put(',');
     PutLabel(out, m, e);
   });
-  out.Put("EndTBar:Return:");
+  out.Put(kToolbarEnd);
   for (int m = 1; m <= bar.MenuCount; ++m) {
     const MenuRecord& menu = bar.Menus(m);
     for (int e = 1; e <= kEntries; ++e) {
       if (menu.Item(e).empty()) continue;
-      out.Put("Lbl ");
+      out.Put(kLabel);
       PutLabel(out, m, e);
-      out.Put(":ins(");
+      out.Put(kLabelToInsert);
       PutQuoted(out, menu.Description(e, 1));
-      out.Put("):return:");
+      out.Put(kAfterInsert);
     }
   }
-  out.Put("EndPrgm");
+  out.Put(kEndPrgm);
 }
 
 template <void (*Emit)(const MenuBar&, Counter&), void (*Fill)(const MenuBar&, Writer&)>

@@ -9,19 +9,11 @@
 #include <string_view>
 
 #include "model/menu_bar.h"
+#include "model/program_grammar.h"
 
 namespace corvella {
 
-enum class ProgramForm {
-  Matrix,    // "Tavlo Toolbar": one string matrix handed to convlib
-  Standard,  // "Std Toolbar": Custom ... EndCustm
-  Eqw,       // "EQW Toolbar": Toolbar ... EndTBar with labels for EQW
-};
-
 inline constexpr const char* kNoMenuEntered = "No Menu Entered";
-
-// The standard form cuts each entry to this many characters.
-inline constexpr std::size_t kStandardItemLength = 18;
 
 std::string BuildMatrixProgram(const MenuBar& bar);
 std::string BuildCustomProgram(const MenuBar& bar);
@@ -31,19 +23,12 @@ std::string BuildProgram(const MenuBar& bar, ProgramForm form);
 // The length of the text BuildProgram would return, without building it.
 std::size_t ProgramLength(const MenuBar& bar, ProgramForm form);
 
-// How many descriptions of each entry the program of the form carries: all
-// eight in the matrix, the equation (description 1) in the EQW form, none in
-// the standard form.
-constexpr int CarriedDescriptions(ProgramForm form) {
-  return form == ProgramForm::Matrix ? kDescriptions : form == ProgramForm::Eqw ? 1 : 0;
-}
-
 // Calls `visit(menu, entry, description, text)` for every text of menus
 // 1..MenuCount that the program of the form carries, in the order the bar
 // holds them, with the bytes that reach the program: each menu's name
-// (entry 0), each entry that is not empty (description 0; cut to its first
-// 18 characters by the standard form) and the descriptions of that entry the
-// form carries. Every form leaves an empty entry out, descriptions and all.
+// (entry 0), each entry that is not empty (description 0; as the form
+// carries it, CarriedItem) and the descriptions of that entry the form
+// carries. Every form leaves an empty entry out, descriptions and all.
 template <class Visit>
 void ForEachCarriedText(const MenuBar& bar, ProgramForm form, Visit visit) {
   const int descriptions = CarriedDescriptions(form);
@@ -53,8 +38,7 @@ void ForEachCarriedText(const MenuBar& bar, ProgramForm form, Visit visit) {
     for (int e = 1; e <= kEntries; ++e) {
       std::string_view item = menu.Item(e);
       if (item.empty()) continue;
-      if (form == ProgramForm::Standard) item = item.substr(0, kStandardItemLength);
-      visit(m, e, 0, item);
+      visit(m, e, 0, CarriedItem(form, item));
       for (int n = 1; n <= descriptions; ++n)
         visit(m, e, n, std::string_view(menu.Description(e, n)));
     }

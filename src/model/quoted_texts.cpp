@@ -9,9 +9,9 @@ namespace corvella {
 
 namespace {
 
-constexpr char kQuote = '"';
-
-bool HoldsQuote(std::string_view text) { return text.find(kQuote) != std::string_view::npos; }
+bool HoldsQuote(std::string_view text) {
+  return text.find(grammar::kQuote) != std::string_view::npos;
+}
 
 }  // namespace
 

@@ -7,29 +7,6 @@ namespace corvella {
 
 namespace {
 
-// The small font's advance width of every calculator code, as the calculator
-// spaces its characters.
-// clang-format off
-constexpr std::array<std::uint8_t, 256> kSmallWidths = {
-    4, 7, 7, 7, 7, 6, 6, 6, 5, 7, 6, 6, 6, 6, 5, 6,  // 00
-    4, 4, 4, 6, 6, 5, 5, 4, 4, 4, 4, 6, 5, 5, 5, 5,  // 10
-    2, 2, 4, 6, 6, 4, 5, 2, 3, 3, 6, 4, 3, 4, 2, 4,  // 20
-    4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 2, 3, 4, 4, 4, 4,  // 30
-    6, 4, 4, 4, 4, 4, 4, 5, 4, 2, 4, 5, 4, 6, 5, 4,  // 40
-    4, 5, 4, 4, 4, 4, 4, 6, 4, 4, 4, 3, 4, 3, 4, 4,  // 50
-    3, 4, 4, 4, 4, 4, 3, 4, 4, 2, 4, 4, 3, 6, 4, 4,  // 60
-    4, 4, 4, 3, 3, 4, 4, 6, 4, 4, 5, 4, 2, 4, 5, 6,  // 70
-    5, 4, 4, 5, 6, 4, 4, 5, 4, 4, 6, 6, 6, 5, 5, 5,  // 80
-    5, 6, 6, 6, 6, 4, 5, 3, 5, 4, 4, 4, 4, 6, 4, 4,  // 90
-    6, 2, 5, 5, 6, 4, 3, 4, 4, 6, 4, 6, 4, 3, 8, 4,  // A0
-    5, 4, 4, 4, 6, 5, 5, 2, 4, 3, 4, 6, 5, 4, 6, 4,  // B0
-    4, 4, 4, 4, 4, 4, 6, 4, 4, 4, 4, 4, 2, 2, 2, 2,  // C0
-    6, 5, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 5,  // D0
-    4, 4, 4, 4, 4, 4, 6, 4, 4, 4, 4, 4, 2, 2, 2, 2,  // E0
-    6, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 5, 4,  // F0
-};
-// clang-format on
-
 struct Shape {
   std::uint8_t code;
   std::string_view art;  // rows separated by '|', '#' ink, '.' blank
@@ -74,7 +51,7 @@ constexpr Shape kSmallShapes[] = {
     {'@', ".###.|#...#|#.###|#.##.|.###."}, {'A', ".#.|#.#|###|#.#|#.#"},
     {'B', "##.|#.#|##.|#.#|##."},       {'C', ".##|#..|#..|#..|.##"},
     {'D', "##.|#.#|#.#|#.#|##."},       {'E', "###|#..|##.|#..|###"},
-    {'F', "###|#..|##.|#..|#.."},       {'G', ".##.|#...|#.##|#..#|.##."},
+    {'F', "###|#..|##.|#..|#.."},       {'G', ".##|#..|#.#|#.#|.##"},
     {'H', "#.#|#.#|###|#.#|#.#"},       {'I', "#|#|#|#|#"},
     {'J', "..#|..#|..#|#.#|.#."},       {'K', "#..#|#.#.|##..|#.#.|#..#"},
     {'L', "#..|#..|#..|#..|###"},       {'M', "#...#|##.##|#.#.#|#...#|#...#"},
@@ -264,11 +241,9 @@ constexpr PreviewGlyph Box(int columns, int rows) {
 
 }  // namespace
 
-int SmallAdvance(std::uint8_t code) { return kSmallWidths[code]; }
-
 PreviewGlyph SmallGlyph(std::uint8_t code) {
   if (kSmall[code].drawn) return kSmall[code];
-  return Box(SmallAdvance(code) - 1, kSmallFontHeight);
+  return Box(SmallFontWidth(code) - 1, kSmallFontHeight);
 }
 
 PreviewGlyph MediumGlyph(std::uint8_t code) {

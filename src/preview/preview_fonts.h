@@ -3,18 +3,17 @@
 
 // The two fonts of the calculator's menus, drawn for the preview: a small
 // proportional font five rows high (tab titles, F-key labels, the status line)
-// and a medium font in a fixed 6 x 8 cell (pull-down entries; the TI-92 Plus
-// tab titles). The shapes are this program's own; the advance widths and the
-// cell are the calculator's, since they decide where everything stands.
+// and a medium font in a fixed 6 x 8 cell (pull-down entries; the tab titles
+// of the larger screens). The shapes are this program's own; the advance widths and the
+// cell are the calculator's (model/menu_geometry), since they decide where
+// everything stands.
 
 #include <array>
 #include <cstdint>
 
-namespace corvella {
+#include "model/menu_geometry.h"
 
-inline constexpr int kSmallFontHeight = 5;
-inline constexpr int kMediumCellWidth = 6;
-inline constexpr int kMediumCellHeight = 8;
+namespace corvella {
 
 // One glyph: row r holds its pixels as bits, bit c for column c (0 = left).
 // `drawn` is false for the generic box shown where no shape was drawn.
@@ -23,8 +22,6 @@ struct PreviewGlyph {
   bool drawn = false;
 };
 
-// The small font's advance width of a calculator character code.
-int SmallAdvance(std::uint8_t code);
 // The small font's glyph, rows 0-4: its columns of ink, at most advance - 1,
 // which stand one pixel after the character's place (its first column is blank).
 PreviewGlyph SmallGlyph(std::uint8_t code);

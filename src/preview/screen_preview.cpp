@@ -7,23 +7,12 @@
 #include <utility>
 
 #include "model/calculator_characters.h"
+#include "model/menu_geometry.h"
 #include "preview/preview_fonts.h"
 
 namespace corvella {
 
 namespace {
-
-struct Geometry {
-  int width;
-  int height;
-  int barLine;        // the dark row under the tabs
-  bool mediumTitles;  // tab titles in the medium font (TI-92 Plus, Voyage 200)
-  int labelWidth;     // F-key label plus triangle, as the label is centred
-  int triangleWidth;
-};
-
-constexpr Geometry kTi89{160, 100, 15, false, 12, 3};
-constexpr Geometry kTi92{240, 128, 17, true, 14, 5};
 
 constexpr int kLabelRow = 2;
 constexpr int kTitleRow = 8;
@@ -31,12 +20,6 @@ constexpr int kMaxInView = 8;
 constexpr int kStatusRows = 7;
 constexpr std::uint8_t kUpArrow = 0x17;
 constexpr std::uint8_t kDownArrow = 0x18;
-
-// A byte the calculator has no character for is drawn as code 0, which has no
-// shape here and so shows as a box.
-std::uint8_t CodeOf(char byte) {
-  return CalculatorCode(static_cast<unsigned char>(byte)).value_or(0);
-}
 
 class Painter {
  public:
@@ -71,7 +54,7 @@ class Painter {
     for (char c : codes) {
       const auto code = static_cast<std::uint8_t>(c);
       Glyph(SmallGlyph(code), x + 1, y, 0, clipRight);
-      x += SmallAdvance(code);
+      x += SmallFontWidth(code);
     }
     return x;
   }
@@ -93,14 +76,8 @@ class Painter {
 std::string Codes(std::string_view bytes) {
   std::string codes(bytes.size(), '\0');
   std::transform(bytes.begin(), bytes.end(), codes.begin(),
-                 [](char b) { return static_cast<char>(CodeOf(b)); });
+                 [](char b) { return static_cast<char>(MenuCode(b)); });
   return codes;
-}
-
-int SmallWidth(std::string_view codes) {
-  int width = 0;
-  for (char c : codes) width += SmallAdvance(static_cast<std::uint8_t>(c));
-  return width;
 }
 
 // The entries of a menu as the program of the form carries them: the empty
@@ -111,8 +88,7 @@ std::vector<std::pair<int, std::string>> ShownEntries(const MenuRecord& menu, Pr
   for (int e = 1; e <= kEntries; ++e) {
     const std::string& item = menu.Item(e);
     if (item.empty()) continue;
-    entries.emplace_back(
-        e, form == ProgramForm::Standard ? item.substr(0, kStandardItemLength) : item);
+    entries.emplace_back(e, CarriedItem(form, item));
   }
   return entries;
 }
@@ -124,9 +100,9 @@ int CornerInset(int row, bool atEdge) {
   return atEdge && row <= 2 ? inset + 1 : inset;
 }
 
-void TabOutline(Painter& paint, const Geometry& g, int left, int right) {
+void TabOutline(Painter& paint, const CalculatorFacts& g, int left, int right) {
   const bool leftEdge = left == 0;
-  const bool rightEdge = right == g.width - 1;
+  const bool rightEdge = right == g.screenWidth - 1;
   paint.Row(0, left + CornerInset(0, leftEdge), right - CornerInset(0, rightEdge));
   for (int row = 1; row < g.barLine; ++row) {
     paint.Row(row, left + CornerInset(row, leftEdge), left + CornerInset(row, leftEdge));
@@ -134,9 +110,9 @@ void TabOutline(Painter& paint, const Geometry& g, int left, int right) {
   }
 }
 
-void InvertTab(Painter& paint, const Geometry& g, int left, int right) {
+void InvertTab(Painter& paint, const CalculatorFacts& g, int left, int right) {
   const bool leftEdge = left == 0;
-  const bool rightEdge = right == g.width - 1;
+  const bool rightEdge = right == g.screenWidth - 1;
   for (int row = 1; row < g.barLine; ++row)
     paint.InvertRow(row, left + CornerInset(row, leftEdge) + 1,
                     right - CornerInset(row, rightEdge) - 1);
@@ -144,7 +120,8 @@ void InvertTab(Painter& paint, const Geometry& g, int left, int right) {
 
 // Whether the label fits the tab; where the calculator puts one that does not
 // is not known.
-bool FKeyLabel(Painter& paint, const Geometry& g, int menu, int left, int right, bool hasPullDown) {
+bool FKeyLabel(Painter& paint, const CalculatorFacts& g, int menu, int left, int right,
+               bool hasPullDown) {
   const int inside = right - left - 1;
   // Centred as if the triangle were always there, rounding up.
   const int offset =
@@ -175,31 +152,31 @@ void CalculatorScreen::Invert(int x, int y) {
 }
 
 Preview DrawPreview(const MenuBar& bar, const PreviewRequest& request) {
-  const Geometry& g = request.model == CalculatorModel::Ti89 ? kTi89 : kTi92;
-  Preview preview{CalculatorScreen(g.width, g.height), {}, 0, false, std::nullopt, {}};
+  const CalculatorFacts& g = FactsOf(request.model);
+  Preview preview{CalculatorScreen(g.screenWidth, g.screenHeight), {}, 0, false, std::nullopt, {}};
   Painter paint(preview.screen);
-  const int count = std::clamp<int>(bar.MenuCount, 0, kMaxMenus);
+  // A file may hold a menu in the ninth place, after the F-keys' eight.
+  const int count = std::clamp<int>(bar.MenuCount, 0, kMenuPlaces);
 
-  if (g.mediumTitles)
-    preview.notes.push_back(
-        "TI-92 Plus and Voyage 200: the tab widths and the pull-down are approximate.");
+  if (!g.widthsMeasured)
+    preview.notes.push_back(std::string(g.name) +
+                            ": the tab widths and the pull-down are approximate.");
   if (request.form == ProgramForm::Matrix)
-    preview.notes.push_back(
-        "Tavlo form: drawn as the calculator's own menu, assuming convlib leaves out empty "
-        "entries.");
+    preview.notes.push_back(std::string(GrammarOf(request.form).name) +
+                            ": drawn as the calculator's own menu, assuming convlib leaves "
+                            "out empty entries.");
 
   // Separators from the titles' widths.
   std::vector<std::string> titles;
   int x = 0;
   for (int m = 1; m <= count; ++m) {
     titles.push_back(Codes(bar.Menus(m).Title));
-    const int width = g.mediumTitles ? kMediumCellWidth * static_cast<int>(titles.back().size()) + 3
-                                     : SmallWidth(titles.back()) + 2;
+    const int width = TabWidth(g, bar.Menus(m).Title);
     preview.tabs.push_back({m, x, x + width});
     x += width;
   }
   preview.barWidth = x;
-  const int last = g.width - 1;
+  const int last = g.screenWidth - 1;
   if (!preview.tabs.empty() && x == last - 1)
     preview.tabs.back().right = last;  // the leftover pixel
   preview.barCut = x > last;
@@ -209,15 +186,20 @@ Preview DrawPreview(const MenuBar& bar, const PreviewRequest& request) {
     if (tab.left >= last) break;
     TabOutline(paint, g, tab.left, std::min(tab.right, last));
     const std::string& title = titles[static_cast<std::size_t>(tab.menu - 1)];
-    if (g.mediumTitles)
+    if (g.titleFont == MenuFont::Medium)
       paint.Medium(title, tab.left + 2, kTitleRow, 0, tab.right - 1);
     else
       paint.Small(title, tab.left + 1, kTitleRow, tab.right - 1);
     const MenuRecord& menu = bar.Menus(tab.menu);
     bool hasEntries = false;
     for (int e = 1; e <= kEntries; ++e) hasEntries = hasEntries || !menu.Item(e).empty();
+    if (tab.menu > kFunctionKeys) continue;  // no F-key, so no label
     narrowTab = !FKeyLabel(paint, g, tab.menu, tab.left, tab.right, hasEntries) || narrowTab;
   }
+  for (int m = kFunctionKeys + 1; m <= count; ++m)
+    preview.notes.push_back(
+        "Menu " + std::to_string(m) + " has no F-key: the calculator's F-keys stop at F" +
+        std::to_string(kFunctionKeys) + "; its tab is drawn without a label, as a guess.");
   if (narrowTab)
     preview.notes.push_back(
         "A tab narrower than its F-key label: where the calculator puts the label is assumed.");
@@ -229,12 +211,12 @@ Preview DrawPreview(const MenuBar& bar, const PreviewRequest& request) {
     for (int row = 0; row < g.barLine; ++row) preview.screen.Set(last - row % 2, row, true);
     preview.notes.push_back("The bar is " + std::to_string(x + 1) +
                             " pixels wide and does not fit the screen's " +
-                            std::to_string(g.width) +
+                            std::to_string(g.screenWidth) +
                             ": it is cut at the right edge (the calculator scrolls it; not "
                             "shown).");
   }
   paint.Row(g.barLine, 0, last);
-  paint.Row(g.height - kStatusRows, 0, last);
+  paint.Row(g.screenHeight - kStatusRows, 0, last);
 
   // The open pull-down.
   const bool opened = request.openMenu >= 1 && request.openMenu <= count;
@@ -249,9 +231,9 @@ Preview DrawPreview(const MenuBar& bar, const PreviewRequest& request) {
 
     std::size_t longest = 0;
     for (const auto& entry : entries) longest = std::max(longest, entry.second.size());
-    // The box is 6 x L + 15 pixels wide, both borders included, where L is
-    // the length of the longest "n:text": seven blank pixels on either side.
-    const int span = kMediumCellWidth * static_cast<int>(longest + 2) + 14;
+    // L is the length of the longest "n:text"; seven blank pixels stand on
+    // either side of the texts.
+    const int span = PullDownRight(0, longest + kEntryNumberLength);
     PreviewPullDown box;
     box.left = tab.left;
     box.right = box.left + span;
@@ -298,7 +280,7 @@ Preview DrawPreview(const MenuBar& bar, const PreviewRequest& request) {
           paint.InvertRow(r, box.left + 1, box.right - 1);
     }
     preview.pullDown = box;
-    paint.Small(kPullDownStatusCodes, 0, g.height - kSmallFontHeight, last);
+    paint.Small(kPullDownStatusCodes, 0, g.screenHeight - kSmallFontHeight, last);
   }
   if (paint.boxes())
     preview.notes.push_back(
@@ -307,7 +289,9 @@ Preview DrawPreview(const MenuBar& bar, const PreviewRequest& request) {
 }
 
 std::optional<int> MenuAtPixel(const Preview& preview, int x, int y) {
-  const int bar = preview.screen.height() == kTi89.height ? kTi89.barLine : kTi92.barLine;
+  int bar = 0;
+  for (const CalculatorFacts& calculator : kCalculatorModels)
+    if (calculator.screenHeight == preview.screen.height()) bar = calculator.barLine;
   if (y < 0 || y >= bar) return std::nullopt;
   for (const PreviewTab& tab : preview.tabs)
     if (x > tab.left && x < tab.right) return tab.menu;

@@ -44,7 +44,7 @@ class CalculatorScreen {
 // the entry place of that menu to highlight (0: the first shown, as the
 // calculator opens a pull-down; an empty place highlights nothing).
 struct PreviewRequest {
-  CalculatorModel model = CalculatorModel::Ti89;
+  CalculatorModel model = kDefaultCalculatorModel;
   ProgramForm form = ProgramForm::Matrix;
   int openMenu = 0;
   int entry = 0;

@@ -209,7 +209,7 @@ class Session {
   MasterLibrary library_;
   std::string savedLibrary_;
   ProgramForm form_ = ProgramForm::Matrix;
-  CalculatorModel model_ = CalculatorModel::Ti89;
+  CalculatorModel model_ = kDefaultCalculatorModel;
   std::optional<std::string> program_;
   bool programEdited_ = false;
   std::filesystem::path openFile_;

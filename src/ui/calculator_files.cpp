@@ -4,10 +4,12 @@
 #include <QDialog>
 #include <QLocale>
 #include <QWidget>
+#include <cctype>
 #include <filesystem>
 
 #include "calculator/calculator_names.h"
 #include "calculator/problems.h"
+#include "calculator/program_export.h"
 #include "link/tilp_link.h"
 #include "model/quoted_texts.h"
 #include "storage/menu_bar_file.h"
@@ -23,32 +25,36 @@ namespace {
 constexpr const char* kRefusedExport = "The program cannot be exported. ";
 constexpr const char* kRefusedSend = "The program cannot be sent. ";
 constexpr const char* kRefusedCopy = "The program cannot be copied. ";
-// Both cases of each extension: the file dialog matches names case by case.
-constexpr const char* kImportFilters =
-    "Calculator programs and texts (*.89p *.9xp *.v2p *.txt *.89P *.9XP *.V2P *.TXT);;"
-    "Calculator program files (*.89p *.9xp *.v2p *.89P *.9XP *.V2P);;"
-    "Text files (*.txt *.TXT);;"
-    "All files (*)";
+// The program files' patterns, "*.89p *.9xp *.v2p", or in upper case: the
+// file dialog matches names case by case.
+std::string ProgramFilePatterns(bool upper) {
+  std::string patterns;
+  for (const CalculatorFacts& calculator : kCalculatorModels) {
+    patterns += (patterns.empty() ? "*" : " *") + std::string(calculator.extension);
+    if (upper)
+      for (std::size_t i = patterns.size() - calculator.extension.size(); i < patterns.size(); ++i)
+        patterns[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(patterns[i])));
+  }
+  return patterns;
+}
+
+std::string ImportFilters() {
+  const std::string lower = ProgramFilePatterns(false);
+  const std::string upper = ProgramFilePatterns(true);
+  return "Calculator programs and texts (" + lower + " *.txt " + upper + " *.TXT);;" +
+         "Calculator program files (" + lower + " " + upper + ");;" +
+         "Text files (*.txt *.TXT);;All files (*)";
+}
 
 // The file dialog's filters, the chosen calculator's first.
 std::string ExportFilters(CalculatorModel model) {
   const std::string extension = ProgramFileExtension(model);
   return std::string(CalculatorModelName(model)) + " program (*" + extension + ");;" +
-         "Calculator program files (*.89p *.9xp *.v2p);;All files (*)";
+         "Calculator program files (" + ProgramFilePatterns(false) + ");;All files (*)";
 }
 
 // The option caption that names the form.
-QString FormCaption(ProgramForm form) {
-  switch (form) {
-    case ProgramForm::Standard:
-      return QStringLiteral("Std Toolbar");
-    case ProgramForm::Eqw:
-      return QStringLiteral("EQW Toolbar");
-    case ProgramForm::Matrix:
-      break;
-  }
-  return QStringLiteral("Tavlo Toolbar");
-}
+QString FormCaption(ProgramForm form) { return QString::fromUtf8(GrammarOf(form).caption); }
 
 QString ImportedSummary(const BarFromProgram& imported) {
   const int menus = imported.bar.MenuCount;
@@ -91,17 +97,10 @@ QString CalculatorFiles::Export() {
   const std::optional<std::string> shownProgram = ProgramOrRefuse(kRefusedExport);
   if (!shownProgram) return {};
   const std::string& program = *shownProgram;
-  // The errors the problem list shows; the program's own text is checked next.
-  const Result errors = CheckBarForExport(session_.Bar(), session_.Form(), session_.Model());
-  if (!errors.ok()) {
-    platform_.ShowMessage(kRefusedExport + errors.error());
-    return {};
-  }
-  // Any valid name and folder do here: only the text is being checked.
-  const ProgramFile text =
-      BuildProgramFile(program, kEqwProgramName, kDefaultFolder, CalculatorModel::Ti89);
-  if (!text.ok()) {
-    platform_.ShowMessage(kRefusedExport + text.error());
+  if (const Result checked =
+          CheckProgramForExport({session_.Bar(), session_.Form(), program}, session_.Model());
+      !checked.ok()) {
+    platform_.ShowMessage(kRefusedExport + checked.error());
     return {};
   }
 
@@ -127,7 +126,8 @@ QString CalculatorFiles::Export() {
   // The extension typed in the file dialog has the last word: the file is
   // for the calculator its extension names, and the status line says which.
   const std::filesystem::path file(path);
-  const Result written = ExportProgramFile(file, program, chosen.name, chosen.folder);
+  const Result written =
+      ExportProgram(file, {session_.Bar(), session_.Form(), program}, chosen.name, chosen.folder);
   if (!written.ok()) {
     platform_.ShowMessage(written.error());
     return {};
@@ -161,9 +161,10 @@ QString CalculatorFiles::Send() {
   const std::optional<std::string> program = ProgramOrRefuse(kRefusedSend);
   if (!program) return {};
   const ProgramForm form = session_.Form();
-  if (const Result errors = CheckBarForExport(session_.Bar(), form, session_.Model());
-      !errors.ok()) {
-    platform_.ShowMessage(kRefusedSend + errors.error());
+  if (const Result checked =
+          CheckProgramForExport({session_.Bar(), form, *program}, session_.Model());
+      !checked.ok()) {
+    platform_.ShowMessage(kRefusedSend + checked.error());
     return {};
   }
   std::string note;
@@ -212,7 +213,7 @@ std::optional<ImportedBar> CalculatorFiles::Receive() {
 
 std::optional<ImportedBar> CalculatorFiles::ImportFile() {
   const std::string path =
-      platform_.ChooseOpenFile("Import Program", session_.ProgramFolder(), kImportFilters);
+      platform_.ChooseOpenFile("Import Program", session_.ProgramFolder(), ImportFilters());
   if (path.empty()) return {};
   const std::filesystem::path file(path);
   const QString shown = ShownFileName(file.filename().string());

@@ -20,9 +20,6 @@ namespace corvella {
 
 namespace {
 
-constexpr CalculatorModel kModels[] = {CalculatorModel::Ti89, CalculatorModel::Ti92Plus,
-                                       CalculatorModel::Voyage200};
-constexpr const char* kModelNames[] = {"TI-89", "TI-92 Plus", "Voyage 200"};
 constexpr int kScales[] = {2, 3, 4};
 constexpr const char* kScaleKey = "preview/scale";
 constexpr const char* kShownKey = "preview/shown";
@@ -82,7 +79,8 @@ CalculatorScreenView::CalculatorScreenView(QWidget* parent) : QWidget(parent, Qt
   setWindowTitle("Calculator Screen");
   modelBox_ = new QComboBox(this);
   modelBox_->setObjectName("PreviewModel");
-  for (const char* name : kModelNames) modelBox_->addItem(name);
+  for (const CalculatorFacts& calculator : kCalculatorModels)
+    modelBox_->addItem(QString::fromUtf8(calculator.name));
   scaleBox_ = new QComboBox(this);
   scaleBox_->setObjectName("PreviewScale");
   for (int scale : kScales) scaleBox_->addItem(QStringLiteral("%1\u00D7").arg(scale));
@@ -113,8 +111,9 @@ CalculatorScreenView::CalculatorScreenView(QWidget* parent) : QWidget(parent, Qt
 
   const QSettings settings;
   scaleBox_->setCurrentIndex(std::clamp(settings.value(kScaleKey, 1).toInt(), 0, 2));
-  connect(modelBox_, &QComboBox::currentIndexChanged, this,
-          [this](int index) { emit modelChosen(kModels[std::max(0, index)]); });
+  connect(modelBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    emit modelChosen(kCalculatorModels[static_cast<std::size_t>(std::max(0, index))].model);
+  });
   connect(scaleBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
     QSettings().setValue(kScaleKey, index);
     Redraw();
@@ -156,11 +155,10 @@ bool CalculatorScreenView::eventFilter(QObject* watched, QEvent* event) {
 
 void CalculatorScreenView::Show(const MenuBar& bar, ProgramForm form, CalculatorModel model) {
   bar_ = bar;
-  for (int i = 0; i < 3; ++i)
-    if (kModels[i] == model && modelBox_->currentIndex() != i) {
-      const QSignalBlocker quiet(modelBox_);
-      modelBox_->setCurrentIndex(i);
-    }
+  if (const int index = CalculatorModelIndex(model); modelBox_->currentIndex() != index) {
+    const QSignalBlocker quiet(modelBox_);
+    modelBox_->setCurrentIndex(index);
+  }
   request_.form = form;
   request_.openMenu = bar.CurrentMenu;
   request_.entry = bar.CurrentItem;
@@ -168,7 +166,7 @@ void CalculatorScreenView::Show(const MenuBar& bar, ProgramForm form, Calculator
 }
 
 CalculatorModel CalculatorScreenView::model() const {
-  return kModels[std::max(0, modelBox_->currentIndex())];
+  return kCalculatorModels[static_cast<std::size_t>(std::max(0, modelBox_->currentIndex()))].model;
 }
 
 int CalculatorScreenView::scale() const { return kScales[std::max(0, scaleBox_->currentIndex())]; }

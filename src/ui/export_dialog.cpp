@@ -17,19 +17,6 @@
 
 namespace corvella {
 
-namespace {
-
-constexpr CalculatorModel kModels[] = {CalculatorModel::Ti89, CalculatorModel::Ti92Plus,
-                                       CalculatorModel::Voyage200};
-
-int IndexOf(CalculatorModel model) {
-  for (int i = 0; i <= 2; ++i)
-    if (kModels[i] == model) return i;
-  return 0;
-}
-
-}  // namespace
-
 ExportDialog::ExportDialog(const Platform& platform, const ExportChoices& shown,
                            const std::string& note, QWidget* parent)
     : QDialog(parent), checked_(shown) {
@@ -63,12 +50,13 @@ ExportDialog::ExportDialog(const Platform& platform, const ExportChoices& shown,
   auto* calculators = new QGroupBox("Calculator", this);
   calculators->setObjectName("CalculatorFrame");
   auto* row = new QHBoxLayout(calculators);
-  for (int i = 0; i <= 2; ++i) {
-    calculatorOptions_[i] = new QRadioButton(CalculatorModelName(kModels[i]), calculators);
+  for (std::size_t i = 0; i < kCalculatorModels.size(); ++i) {
+    calculatorOptions_[i] =
+        new QRadioButton(QString::fromUtf8(kCalculatorModels[i].name), calculators);
     calculatorOptions_[i]->setObjectName(QStringLiteral("CalculatorOption_%1").arg(i));
     row->addWidget(calculatorOptions_[i]);
   }
-  calculatorOptions_[IndexOf(shown.model)]->setChecked(true);
+  calculatorOptions_[static_cast<std::size_t>(CalculatorModelIndex(shown.model))]->setChecked(true);
 
   problem_ = new QLabel(QString::fromStdString(note), this);
   problem_->setObjectName("ExportProblem");
@@ -93,8 +81,10 @@ ExportDialog::ExportDialog(const Platform& platform, const ExportChoices& shown,
 
   connect(nameField_, &QLineEdit::textEdited, this, [this] { SayIfTaken(); });
   connect(folderField_, &QLineEdit::textEdited, this, [this] { SayIfTaken(); });
-  SetTabOrder({nameField_, folderField_, calculatorOptions_[0], calculatorOptions_[1],
-               calculatorOptions_[2], okButton_, cancelButton_});
+  std::vector<QWidget*> order = {nameField_, folderField_};
+  order.insert(order.end(), calculatorOptions_.begin(), calculatorOptions_.end());
+  order.insert(order.end(), {okButton_, cancelButton_});
+  SetTabOrder(order);
   nameField_->setFocus(Qt::OtherFocusReason);
   nameField_->selectAll();
 }
@@ -125,8 +115,8 @@ void ExportDialog::accept() {
   if (!folder.ok()) return ShowProblem(folder.error(), folderField_);
   checked_.name = *name;
   checked_.folder = *folder;
-  for (int i = 0; i <= 2; ++i)
-    if (calculatorOptions_[i]->isChecked()) checked_.model = kModels[i];
+  for (std::size_t i = 0; i < kCalculatorModels.size(); ++i)
+    if (calculatorOptions_[i]->isChecked()) checked_.model = kCalculatorModels[i].model;
   QDialog::accept();
 }
 

@@ -45,7 +45,7 @@ class ExportDialog : public QDialog {
 
   QLineEdit* nameField_ = nullptr;
   QLineEdit* folderField_ = nullptr;
-  std::array<QRadioButton*, 3> calculatorOptions_{};
+  std::array<QRadioButton*, kCalculatorModels.size()> calculatorOptions_{};
   QLabel* problem_ = nullptr;
   QPushButton* okButton_ = nullptr;
   QPushButton* cancelButton_ = nullptr;

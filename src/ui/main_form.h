@@ -158,7 +158,7 @@ class MainForm : public QMainWindow {
 
   Platform& platform_;
   Session session_;
-  CalculatorModel rememberedModel_ = CalculatorModel::Ti89;
+  CalculatorModel rememberedModel_ = kDefaultCalculatorModel;
   // Where a palette's choice goes; set in ConnectParts.
   InsertHook paletteInsert_;
   CalculatorFiles calculatorFiles_;

@@ -29,7 +29,7 @@ constexpr const char* kModelKey = "calculator/model";
 
 CalculatorModel MainForm::RememberedModel() {
   const QString word = QSettings().value(kModelKey).toString();
-  rememberedModel_ = CalculatorModelOfOption(word.toStdString()).value_or(CalculatorModel::Ti89);
+  rememberedModel_ = CalculatorModelOfOption(word.toStdString()).value_or(kDefaultCalculatorModel);
   return rememberedModel_;
 }
 

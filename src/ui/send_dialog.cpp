@@ -19,13 +19,6 @@
 
 namespace corvella {
 
-namespace {
-
-constexpr CalculatorModel kModels[] = {CalculatorModel::Ti89, CalculatorModel::Ti92Plus,
-                                       CalculatorModel::Voyage200};
-
-}  // namespace
-
 LinkSettings RememberedLinkSettings() {
   QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Corvella", "corvella");
   LinkSettings remembered;
@@ -74,8 +67,8 @@ SendDialog::SendDialog(Platform& platform, CalculatorLink& link, SendJob job, QW
   portBox_->setRange(kMinLinkPort, kMaxLinkPort);
   calculatorBox_ = new QComboBox(this);
   calculatorBox_->setObjectName("CalculatorCombo");
-  for (CalculatorModel model : kModels)
-    calculatorBox_->addItem(CalculatorModelName(model), static_cast<int>(model));
+  for (const CalculatorFacts& calculator : kCalculatorModels)
+    calculatorBox_->addItem(QString::fromUtf8(calculator.name), static_cast<int>(calculator.model));
 
   // A cable found plugged in is proposed over one remembered that is not.
   LinkCable cable = remembered.cable;

@@ -42,7 +42,7 @@ struct SendJob {
   std::string programText;
   std::string name;
   std::string folder = "main";
-  CalculatorModel model = CalculatorModel::Ti89;
+  CalculatorModel model = kDefaultCalculatorModel;
 };
 
 // The cable and port kept between runs (QSettings); the calculator is the

@@ -404,9 +404,10 @@ TEST(Problems, BarWidthOnTheTi89FollowsTheSmallFont) {
   };
   EXPECT_TRUE(wide().empty());
   bar.MenuCount = 8;
-  bar.Menus(8).Title = "aaf";  // 4 + 4 + 3 pixels: the last separator at 159
+  // The seven measured tabs end at 145 (G is 4 pixels wide).
+  bar.Menus(8).Title = "aaa";  // 4 + 4 + 4 pixels: the last separator at 159
   EXPECT_TRUE(wide().empty());
-  bar.Menus(8).Title = "aaa";  // at 160
+  bar.Menus(8).Title = "aaK";  // at 160
   ASSERT_EQ(wide().size(), 1u);
   EXPECT_EQ(wide()[0].menu, 8);
   EXPECT_EQ(wide()[0].sentence,

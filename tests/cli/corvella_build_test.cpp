@@ -135,6 +135,9 @@ TEST(CorvellaBuildExport, RefusalsExitWithAMessageAndLeaveNoFile) {
   quoted.Menus(1).Title = "Al\"g";
   quoted.Menus(1).Description(1, 2) = "say \"hi\"";
   folder.Write("quoted.dat", corvella::MenuBarFileText(quoted));
+  corvella::MenuBar empty;
+  empty.NewMenuBar();
+  folder.Write("empty.dat", corvella::MenuBarFileText(empty));
   const std::string out = Quoted(folder.path() / "out.89p");
   struct Case {
     std::string args;
@@ -163,6 +166,9 @@ TEST(CorvellaBuildExport, RefusalsExitWithAMessageAndLeaveNoFile) {
                 "Could not save \"" + (folder.path() / "none" / "out.89p").string() +
                     "\": the folder \"" + (folder.path() / "none").string() +
                     "\" does not exist.\n"},
+           // A bar with no menu has no program: no 191-byte program of nothing.
+           Case{"--export " + out + " --name a " + Quoted(folder.path() / "empty.dat"), 1,
+                "There is no program yet"},
            Case{"--name alg " + kExample, 2, "--name and --folder go with --export"},
            Case{"--export", 2, "--export needs a value"},
        }) {
@@ -171,7 +177,7 @@ TEST(CorvellaBuildExport, RefusalsExitWithAMessageAndLeaveNoFile) {
     EXPECT_EQ(run.out, "") << c.args;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << ": " << run.err;
   }
-  EXPECT_EQ(folder.FileCount(), 2u);  // the two .dat files
+  EXPECT_EQ(folder.FileCount(), 3u);  // the three .dat files
 }
 
 // Sends that end before the cable is used: the command line's mistakes and

@@ -107,3 +107,27 @@ TEST(ProgramBuilder, FullBarLengths) {
 
 }  // namespace
 }  // namespace corvella
+
+namespace corvella {
+namespace {
+
+// Texts of every length up to past the copy's largest fixed move come out
+// byte for byte, wherever they stand.
+TEST(ProgramBuilder, TextsOfEveryLengthAreCopiedWhole) {
+  for (std::size_t length = 0; length <= 80; ++length) {
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) text += static_cast<char>('!' + i % 90);
+    MenuBar bar;
+    bar.NewMenuBar();
+    bar.Menus(bar.AddMenu("M")).Item(1) = "e";
+    bar.Menus(1).Description(1, 1) = text;
+    EXPECT_EQ(BuildToolbarProgram(bar),
+              ":():Prgm:Local ins:Define ins(txt)=Prgm:main\\sendtext(txt):EndPrgm:Toolbar:"
+              "Title\"M\":Item\"e\",a1:EndTBar:Return:Lbl a1:ins(\"" +
+                  text + "\"):return:EndPrgm")
+        << length;
+  }
+}
+
+}  // namespace
+}  // namespace corvella

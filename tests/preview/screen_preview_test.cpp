@@ -128,9 +128,10 @@ TEST(ScreenPreview, SeparatorsStandAfterEachTitlesWidthPlusTwo) {
   std::vector<int> separators;
   for (const PreviewTab& tab : p.tabs) separators.push_back(tab.left);
   separators.push_back(p.tabs.back().right);
-  EXPECT_EQ(separators, (std::vector<int>{0, 20, 40, 62, 93, 112, 132, 146}));
+  // The measured frame: G is 4 pixels wide, so ReGraph's tab ends at 92.
+  EXPECT_EQ(separators, (std::vector<int>{0, 20, 40, 62, 92, 111, 131, 145}));
   // Row 13 shows only the separators, and the empty box's right edge at 159.
-  EXPECT_EQ(DarkColumns(p, 13), (std::set<int>{0, 20, 40, 62, 93, 112, 132, 146, 159}));
+  EXPECT_EQ(DarkColumns(p, 13), (std::set<int>{0, 20, 40, 62, 92, 111, 131, 145, 159}));
   EXPECT_TRUE(RowDark(p, 15, 0, 159));
   EXPECT_FALSE(p.barCut);
   // Blanks count two pixels each.
@@ -386,7 +387,7 @@ TEST(PreviewFonts, GlyphsStayInsideTheirCells) {
     const PreviewGlyph small = SmallGlyph(c);
     const PreviewGlyph medium = MediumGlyph(c);
     for (int r = 0; r < 8; ++r) {
-      EXPECT_EQ(small.rows[r] >> (SmallAdvance(c) - 1), 0) << code << " row " << r;
+      EXPECT_EQ(small.rows[r] >> (SmallFontWidth(c) - 1), 0) << code << " row " << r;
       if (r >= kSmallFontHeight) {
         EXPECT_EQ(small.rows[r], 0) << code;
       }
