@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calculator/program_file_layout.h"
+#include "model/calculator_model.h"
 #include "storage/file_io.h"
 
 namespace corvella {
@@ -60,14 +61,15 @@ FoundVariable FindProgramVariable(std::string_view file) {
   const std::string damaged = "This calculator file is cut short or damaged.";
   if (file.size() < kTableAt) return fail(damaged);
   const std::string_view signature = file.substr(0, kSignatureLength);
-  const bool known = signature == kTi92Signature ||
-                     std::any_of(kCalculatorModels.begin(), kCalculatorModels.end(),
-                                 [&](const CalculatorFacts& c) { return c.signature == signature; });
+  const bool known =
+      signature == kTi92Signature ||
+      std::any_of(kCalculatorModels.begin(), kCalculatorModels.end(),
+                  [&](const CalculatorFacts& c) { return c.signature == signature; });
   if (!known) {
     std::string shown;
     for (char c : signature) shown += c >= 0x20 && c < 0x7F ? c : '?';
-    return fail("This file is for another calculator (" + shown +
-                "): only " + CalculatorModelNames("and") + " files can be read.");
+    return fail("This file is for another calculator (" + shown + "): only " +
+                CalculatorModelNames("and") + " files can be read.");
   }
   const std::size_t count = Little16(file, kVariableCountAt);
   const std::size_t tableEnd = kTableAt + kEntryLength * count;

@@ -2,6 +2,7 @@
 #include "link/link_messages.h"
 
 #include "calculator/program_file.h"
+#include "model/calculator_model.h"
 
 namespace corvella {
 
