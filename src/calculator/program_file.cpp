@@ -9,6 +9,7 @@
 #include "calculator/program_file_layout.h"
 #include "model/calculator_characters.h"
 #include "model/character_names.h"
+#include "model/program_statements.h"
 #include "model/quoted_texts.h"
 
 namespace corvella {
@@ -28,22 +29,6 @@ std::string_view Trimmed(std::string_view text) {
 bool IsArgumentList(std::string_view line) {
   line = Trimmed(line);
   return line.size() >= 2 && line.front() == '(' && line.back() == ')';
-}
-
-// Cuts one physical line into the program's lines.
-void CutLine(std::string_view line, std::vector<std::string>& lines) {
-  if (!line.empty() && line.front() == ':') line.remove_prefix(1);
-  bool inString = false;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '"') {
-      inString = !inString;
-    } else if (line[i] == ':' && !inString) {
-      lines.emplace_back(line.substr(start, i - start));
-      start = i + 1;
-    }
-  }
-  lines.emplace_back(line.substr(start));
 }
 
 std::string WithThousands(std::size_t n) {
@@ -123,21 +108,8 @@ std::string CheckProgramFileName(std::string_view fileName) {
 }
 
 ProgramLines SplitProgramLines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      CutLine(text.substr(start), lines);
-      break;
-    }
-    CutLine(text.substr(start, end - start), lines);
-    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-  }
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
-  const auto firstUsed = std::find_if(lines.begin(), lines.end(),
-                                      [](const std::string& line) { return !line.empty(); });
-  lines.erase(lines.begin(), firstUsed);
+  // The program's lines are its statements, as the calculator's editor shows them.
+  std::vector<std::string> lines = ProgramStatements(text);
 
   const std::string notProgram = "This text is not a calculator program: ";
   if (lines.empty() || !IsArgumentList(lines.front())) {

@@ -551,7 +551,10 @@ tall_screen() {
   click_control 2400 4440 975 255 # Command2, New Menu
   clear_clipboard
   copy_button
-  expect_clipboard "program text after New Menu" 'No Menu Entered'
+  # An empty bar has no program: Copy says so and leaves the clipboard alone.
+  answer_question Return tall-no-program
+  clipboard_is_sentinel || fail "Copy of an empty bar changed the clipboard"
+  step "Copy of an empty bar refused, the clipboard kept"
 
   click_control 2400 4080 975 255 # Command1, Load
   shot tall-load-panel
@@ -789,7 +792,7 @@ calculator_files() {
   # come back. The bar typed here was never saved: the import asks first, and
   # D discards it.
   program_option 1
-  choose_from_menu 3 4 # Calculator > Import Program… (after Send to Calculator…)
+  choose_from_menu 3 5 # Calculator > Import Program… (after Send and Receive)
   answer_question d import-question
   window_of 'Import Program' >/dev/null || fail "the open dialog did not open"
   type_text "e2e.v2p"
