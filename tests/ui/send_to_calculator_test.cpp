@@ -357,7 +357,9 @@ void SendToCalculatorTest::refusalsNeverOpenTheLink() {
                   QVERIFY(d.problem->isVisible());
                   QCOMPARE(d.problem->text(),
                            QString("The program name \"1st\" must start with a letter."));
-                  QCOMPARE(test::FocusName(), QString("ProgramNameTxt"));
+                  // The dialog's own focus, which does not depend on the window
+                  // system keeping the dialog active under load.
+                  QCOMPARE(d.name->window()->focusWidget(), d.name);
                 }),
            1);
   QCOMPARE(link.calls, std::vector<std::string>{"PresentCables"});
