@@ -138,14 +138,23 @@ for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n 1 "$work/display")
 
 started=$(date +%s%N)
-timeout -k 5 "$limit" "$start_emulator" --home "$HOME" --pid-file "$work/tiemu.pid" \
-  >"$work/tiemu.log" 2>&1 &
-pids+=($!)
-tiemu_pid=
-for _ in $(seq 1 300); do
-  tiemu_pid=$(cat "$work/tiemu.pid" 2>/dev/null || true)
-  [ -n "$tiemu_pid" ] && ls -l "/proc/$tiemu_pid/fd" 2>/dev/null | grep -q vlc_1_0 && break
-  sleep 0.1
+# TiEmu now and then loses its first connection to a new X server (X error 11,
+# seen on a loaded machine) and exits at once: a second start is given then.
+for attempt in 1 2; do
+  rm -f "$work/tiemu.pid"
+  timeout -k 5 "$limit" "$start_emulator" --home "$HOME" --pid-file "$work/tiemu.pid" \
+    >"$work/tiemu.log" 2>&1 &
+  starter=$!
+  pids+=($starter)
+  tiemu_pid=
+  for _ in $(seq 1 300); do
+    tiemu_pid=$(cat "$work/tiemu.pid" 2>/dev/null || true)
+    [ -n "$tiemu_pid" ] && ls -l "/proc/$tiemu_pid/fd" 2>/dev/null | grep -q vlc_1_0 && break 2
+    kill -0 "$starter" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ "$attempt" = 1 ] && ! kill -0 "$starter" 2>/dev/null && echo "tiemu ended at its start; starting it again" && continue
+  break
 done
 [ -n "$tiemu_pid" ] && ls -l "/proc/$tiemu_pid/fd" 2>/dev/null | grep -q vlc_1_0 ||
   fail "tiemu did not open the cable"
