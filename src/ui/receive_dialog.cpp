@@ -18,6 +18,7 @@
 #include "link/send_program.h"
 #include "platform/platform.h"
 #include "storage/file_io.h"
+#include "ui/link_progress.h"
 
 namespace corvella {
 
@@ -185,21 +186,7 @@ void ReceiveDialog::StartWork(const std::function<void()>& work) {
   worker_ = std::thread(work);
 }
 
-SendProgress ReceiveDialog::Progress() {
-  SendProgress progress;
-  progress.cancel = &cancel_;
-  progress.report = [this](std::size_t done, std::size_t total) {
-    QMetaObject::invokeMethod(
-        this,
-        [this, done, total] {
-          if (!working_) return;
-          progress_->setRange(0, static_cast<int>(total));
-          progress_->setValue(static_cast<int>(std::min(done, total)));
-        },
-        Qt::QueuedConnection);
-  };
-  return progress;
-}
+SendProgress ReceiveDialog::Progress() { return ProgressOnBar(this, progress_, working_, cancel_); }
 
 void ReceiveDialog::SetWorking(bool working) {
   if (working_ && !working && worker_.joinable()) worker_.join();

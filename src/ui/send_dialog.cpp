@@ -16,6 +16,7 @@
 #include "calculator/calculator_names.h"
 #include "calculator/program_file.h"
 #include "platform/platform.h"
+#include "ui/link_progress.h"
 
 namespace corvella {
 
@@ -187,18 +188,7 @@ void SendDialog::SetSending(bool sending) {
 // On the send's own thread: everything that touches widgets goes back to
 // the GUI thread through queued calls.
 void SendDialog::Run(SendRequest request) {
-  SendProgress progress;
-  progress.cancel = &cancel_;
-  progress.report = [this](std::size_t done, std::size_t total) {
-    QMetaObject::invokeMethod(
-        this,
-        [this, done, total] {
-          if (!sending_) return;
-          progress_->setRange(0, static_cast<int>(total));
-          progress_->setValue(static_cast<int>(std::min(done, total)));
-        },
-        Qt::QueuedConnection);
-  };
+  const SendProgress progress = ProgressOnBar(this, progress_, sending_, cancel_);
   const SendOutcome outcome = SendProgramToCalculator(
       link_, job_.bar, job_.form, job_.programText, request,
       [this](const std::string& question) {
