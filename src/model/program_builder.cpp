@@ -13,134 +13,145 @@ using namespace grammar;
 constexpr int kMatrixRows = 11;  // one more than the entries: the last row reads place 11
 
 // Each form is emitted twice: once into a counter for the exact size, then
-// into a buffer of that size. Rebuilding after every focus change stays cheap
-// because no piece is appended with a capacity check or a reallocation.
-class Counter {
- public:
-  void Put(char) { ++size_; }
-  void Put(std::string_view text) { size_ += text.size(); }
-  std::size_t size() const { return size_; }
-
- private:
-  std::size_t size_ = 0;
+// into a buffer of that size, so no piece is appended with a capacity check or
+// a reallocation. Both outputs are small values passed and returned, never
+// referred to: a write through a `char*` may alias anything in memory, and a
+// write position kept in memory would be reloaded after every byte.
+struct Counter {
+  std::size_t size = 0;
+  [[nodiscard]] Counter Put(char) const { return {size + 1}; }
+  [[nodiscard]] Counter Put(std::string_view text) const { return {size + text.size()}; }
 };
 
-class Writer {
- public:
-  explicit Writer(char* at) : at_(at) {}
-  void Put(char c) { *at_++ = c; }
-  void Put(std::string_view text) {
-    std::memcpy(at_, text.data(), text.size());
-    at_ += text.size();
+struct Writer {
+  char* at;
+  [[nodiscard]] Writer Put(char c) const {
+    *at = c;
+    return {at + 1};
+  }
+  [[nodiscard]] Writer Put(std::string_view text) const {
+    CopySmall(at, text.data(), text.size());
+    return {at + text.size()};
   }
 
  private:
-  char* at_;
+  // Most pieces are a few dozen bytes: copied inline in overlapping words
+  // instead of through a call to memcpy, which costs more than the copy.
+  static void CopySmall(char* to, const char* from, std::size_t size) {
+    if (size >= 16) {
+      if (size > 64) {
+        std::memcpy(to, from, size);
+        return;
+      }
+      if (size >= 32) {
+        std::memcpy(to, from, 32);
+        std::memcpy(to + size - 32, from + size - 32, 32);
+      } else {
+        std::memcpy(to, from, 16);
+        std::memcpy(to + size - 16, from + size - 16, 16);
+      }
+    } else if (size >= 8) {
+      std::memcpy(to, from, 8);
+      std::memcpy(to + size - 8, from + size - 8, 8);
+    } else if (size >= 4) {
+      std::memcpy(to, from, 4);
+      std::memcpy(to + size - 4, from + size - 4, 4);
+    } else {
+      for (std::size_t at = 0; at < size; ++at) to[at] = from[at];
+    }
+  }
 };
 
 template <class Out>
-void PutQuoted(Out& out, std::string_view text) {
-  out.Put(kQuote);
-  out.Put(text);
-  out.Put(kQuote);
+[[nodiscard]] Out PutQuoted(Out out, std::string_view text) {
+  return out.Put(kQuote).Put(text).Put(kQuote);
 }
 
 // The label of an entry: the menu's letter and the entry's number ("a1", "h10").
 template <class Out>
-void PutLabel(Out& out, int m, int e) {
-  out.Put(static_cast<char>('a' + m - 1));
-  if (e >= 10) out.Put(static_cast<char>('0' + e / 10));
-  out.Put(static_cast<char>('0' + e % 10));
+[[nodiscard]] Out PutLabel(Out out, int m, int e) {
+  out = out.Put(static_cast<char>('a' + m - 1));
+  if (e >= 10) out = out.Put(static_cast<char>('0' + e / 10));
+  return out.Put(static_cast<char>('0' + e % 10));
 }
 
 template <class Out>
-void EmitMatrix(const MenuBar& bar, Out& out) {
-  out.Put(kMatrixStart);
+Out EmitMatrix(const MenuBar& bar, Out out) {
+  out = out.Put(kMatrixStart);
   for (int m = 1; m <= bar.MenuCount; ++m) {
-    if (m > 1) out.Put(',');
-    PutQuoted(out, bar.Menus(m).Title);
+    if (m > 1) out = out.Put(',');
+    out = PutQuoted(out, bar.Menus(m).Title);
   }
-  out.Put(']');
+  out = out.Put(']');
   for (int e = 1; e <= kMatrixRows; ++e) {
-    out.Put('[');
+    out = out.Put('[');
     for (int m = 1; m <= bar.MenuCount; ++m) {
       const MenuRecord& menu = bar.Menus(m);
       const std::string& item = menu.Item(e);
-      out.Put(kQuote);
+      out = out.Put(kQuote);
       if (!item.empty()) {
-        out.Put(item);
+        out = out.Put(item);
         for (int n = 1; n <= kDescriptions; ++n) {
-          out.Put(kMatrixSeparator);
+          out = out.Put(kMatrixSeparator);
           // Place 11 has no descriptions of its own (and its entry stays empty).
-          if (e <= kEntries) out.Put(menu.Description(e, n));
+          if (e <= kEntries) out = out.Put(menu.Description(e, n));
         }
       }
-      out.Put(kQuote);
-      if (m < bar.MenuCount) out.Put(',');
+      out = out.Put(kQuote);
+      if (m < bar.MenuCount) out = out.Put(',');
     }
-    out.Put(']');
+    out = out.Put(']');
   }
-  out.Put(kMatrixEnd);
+  return out.Put(kMatrixEnd);
 }
 
 // The Title and Item statements of the two custom-menu forms: every menu's
 // name, then each entry that is not empty, with what follows "Item" put by
-// `putItem(m, e, text)`. Empty entries are left out, so later ones close up.
+// `putItem(out, m, e, text)`. Empty entries are left out, so later ones close up.
 template <class Out, class PutItem>
-void EmitTitlesAndItems(const MenuBar& bar, Out& out, PutItem putItem) {
+Out EmitTitlesAndItems(const MenuBar& bar, Out out, PutItem putItem) {
   for (int m = 1; m <= bar.MenuCount; ++m) {
     const MenuRecord& menu = bar.Menus(m);
-    out.Put(kTitle);
-    PutQuoted(out, menu.Title);
-    out.Put(':');
+    out = PutQuoted(out.Put(kTitle), menu.Title).Put(':');
     for (int e = 1; e <= kEntries; ++e) {
       if (menu.Item(e).empty()) continue;
-      out.Put(kItem);
-      putItem(m, e, std::string_view(menu.Item(e)));
-      out.Put(':');
+      out = putItem(out.Put(kItem), m, e, std::string_view(menu.Item(e))).Put(':');
     }
   }
+  return out;
 }
 
 template <class Out>
-void EmitCustom(const MenuBar& bar, Out& out) {
-  out.Put(kCustomStart);
-  EmitTitlesAndItems(bar, out, [&out](int, int, std::string_view item) {
-    PutQuoted(out, CarriedItem(ProgramForm::Standard, item));
+Out EmitCustom(const MenuBar& bar, Out out) {
+  constexpr std::size_t kCut = GrammarOf(ProgramForm::Standard).carriedItemLength;
+  out = EmitTitlesAndItems(bar, out.Put(kCustomStart), [](Out to, int, int, std::string_view item) {
+    return PutQuoted(to, item.substr(0, kCut));
   });
-  out.Put(kCustomEnd);
+  return out.Put(kCustomEnd);
 }
 
 template <class Out>
-void EmitToolbar(const MenuBar& bar, Out& out) {
-  out.Put(kToolbarStart);
-  EmitTitlesAndItems(bar, out, [&out](int m, int e, std::string_view item) {
-    PutQuoted(out, item);
-    out.Put(',');
-    PutLabel(out, m, e);
-  });
-  out.Put(kToolbarEnd);
+Out EmitToolbar(const MenuBar& bar, Out out) {
+  out = EmitTitlesAndItems(bar, out.Put(kToolbarStart),
+                           [](Out to, int m, int e, std::string_view item) {
+                             return PutLabel(PutQuoted(to, item).Put(','), m, e);
+                           });
+  out = out.Put(kToolbarEnd);
   for (int m = 1; m <= bar.MenuCount; ++m) {
     const MenuRecord& menu = bar.Menus(m);
     for (int e = 1; e <= kEntries; ++e) {
       if (menu.Item(e).empty()) continue;
-      out.Put(kLabel);
-      PutLabel(out, m, e);
-      out.Put(kLabelToInsert);
-      PutQuoted(out, menu.Description(e, 1));
-      out.Put(kAfterInsert);
+      out = PutLabel(out.Put(kLabel), m, e).Put(kLabelToInsert);
+      out = PutQuoted(out, menu.Description(e, 1)).Put(kAfterInsert);
     }
   }
-  out.Put(kEndPrgm);
+  return out.Put(kEndPrgm);
 }
 
-template <void (*Emit)(const MenuBar&, Counter&), void (*Fill)(const MenuBar&, Writer&)>
+template <Counter (*Count)(const MenuBar&, Counter), Writer (*Fill)(const MenuBar&, Writer)>
 std::string Build(const MenuBar& bar) {
-  Counter counter;
-  Emit(bar, counter);
-  std::string text(counter.size(), '\0');
-  Writer writer(text.data());
-  Fill(bar, writer);
+  std::string text(Count(bar, Counter{}).size, '\0');
+  Fill(bar, Writer{text.data()});
   return text;
 }
 
@@ -159,19 +170,15 @@ std::string BuildToolbarProgram(const MenuBar& bar) {
 }
 
 std::size_t ProgramLength(const MenuBar& bar, ProgramForm form) {
-  Counter counter;
   switch (form) {
     case ProgramForm::Matrix:
-      EmitMatrix(bar, counter);
-      break;
+      return EmitMatrix(bar, Counter{}).size;
     case ProgramForm::Standard:
-      EmitCustom(bar, counter);
-      break;
+      return EmitCustom(bar, Counter{}).size;
     case ProgramForm::Eqw:
-      EmitToolbar(bar, counter);
-      break;
+      return EmitToolbar(bar, Counter{}).size;
   }
-  return counter.size();
+  return 0;
 }
 
 std::string BuildProgram(const MenuBar& bar, ProgramForm form) {
