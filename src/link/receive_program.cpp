@@ -23,9 +23,21 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// Opens the link, checks that a calculator answers and lists its variables:
-// a calculator that does not answer can pass the ready check on some cables,
-// and only the list shows it is there.
+// Settings that cannot reach a calculator are refused before the link is used.
+std::optional<LinkOutcome> Refusal(const LinkSettings& settings) {
+  if (std::string problem = LinkSettingsProblem(settings); !problem.empty())
+    return LinkOutcome{Kind::Refused, std::move(problem)};
+  return std::nullopt;
+}
+
+std::string PathOf(const CalculatorVariable& variable) {
+  return CalculatorPath(variable.folder, variable.name);
+}
+
+}  // namespace
+
+// A calculator that does not answer can pass the ready check on some
+// cables: only the list shows it is there.
 VariableListing OpenAndList(CalculatorLink& link, const LinkSettings& settings,
                             const std::string& program) {
   VariableListing listing;
@@ -49,18 +61,16 @@ VariableListing OpenAndList(CalculatorLink& link, const LinkSettings& settings,
   return listing;
 }
 
-// Settings that cannot reach a calculator are refused before the link is used.
-std::optional<LinkOutcome> Refusal(const LinkSettings& settings) {
-  if (std::string problem = LinkSettingsProblem(settings); !problem.empty())
-    return LinkOutcome{Kind::Refused, std::move(problem)};
-  return std::nullopt;
+const CalculatorVariable* FindVariable(const std::vector<CalculatorVariable>& variables,
+                                       const std::string& folder, const std::string& name) {
+  const std::string lowerFolder = Lower(folder);
+  const std::string lowerName = Lower(name);
+  const auto found =
+      std::find_if(variables.begin(), variables.end(), [&](const CalculatorVariable& v) {
+        return Lower(v.folder) == lowerFolder && Lower(v.name) == lowerName;
+      });
+  return found == variables.end() ? nullptr : &*found;
 }
-
-std::string PathOf(const CalculatorVariable& variable) {
-  return CalculatorPath(variable.folder, variable.name);
-}
-
-}  // namespace
 
 ProgramState ProgramStateOfFile(std::string_view file) {
   const FoundVariable variable = FindProgramVariable(file);
@@ -159,11 +169,8 @@ ReceivedVariable ReceiveVariable(CalculatorLink& link, const LinkSettings& setti
   VariableListing listed = OpenAndList(link, settings, path);
   received.outcome = listed.outcome;
   if (!listed.outcome.ok()) return received;
-  const auto found = std::find_if(
-      listed.variables.begin(), listed.variables.end(), [&](const CalculatorVariable& v) {
-        return Lower(v.folder) == Lower(folder) && Lower(v.name) == Lower(name);
-      });
-  if (found == listed.variables.end()) {
+  const CalculatorVariable* found = FindVariable(listed.variables, folder, name);
+  if (!found) {
     received.outcome = {Kind::NotFound, "The calculator on " + LinkPlace(settings) +
                                             " holds no variable " + path + "."};
     return received;
