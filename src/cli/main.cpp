@@ -48,9 +48,8 @@ constexpr const char* kSynopsis[] = {
     "[--model {models}] FILE.dat",
     "--check [--form {forms}] [--model {models}] FILE.dat",
     "--import PROGRAM --save OUT.dat",
-    "--list [--cable CABLE] [--port N] [--model MODEL]",
-    "--receive FOLDER\\NAME [--cable CABLE] [--port N]\n"
-    "[--model MODEL] (--save OUT.dat | --text [--utf8] | --keep FILE)",
+    corvella::kListSynopsis,
+    corvella::kReceiveSynopsis,
     "--text [--utf8] PROGRAM",
 };
 
@@ -150,20 +149,7 @@ constexpr const char* kUsageText =
 
 // The synopsis and the text, with the forms' and calculators' words still
 // to be filled in from their tables.
-std::string UsageWithKeys() {
-  std::string usage;
-  const char* lead = "Usage: corvella-build ";
-  for (const std::string_view line : kSynopsis) {
-    usage += lead;
-    for (const char c : line) {
-      usage += c;
-      if (c == '\n') usage += "                      ";
-    }
-    usage += '\n';
-    lead = "       corvella-build ";
-  }
-  return usage + "\n" + kUsageText;
-}
+std::string UsageWithKeys() { return corvella::UsageLines(kSynopsis) + "\n" + kUsageText; }
 
 // The usage text with the forms' and calculators' words from their tables.
 std::string Usage() {
