@@ -171,7 +171,7 @@ ProgramFile BuildProgramFile(std::string_view programText, std::string_view name
   out += codes;
   out += '\0';       // end of the text
   PutBig16(out, 1);  // the editor's cursor position
-  out += kTags;
+  for (const std::uint8_t tag : kTags) out += static_cast<char>(tag);
   out += std::string(2, '\0');
   out += static_cast<char>(kTextFormFlag);  // text form: parsed on the first run
   out += static_cast<char>(kDataEnd);

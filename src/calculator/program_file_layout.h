@@ -11,9 +11,12 @@
 #include <string_view>
 
 #include "calculator/program_file.h"
+#include "tokens/tag_tables.h"
 
 namespace corvella::file_layout {
 
+// Every calculator file's signature starts so.
+inline constexpr std::string_view kSignatureStart = "**TI";
 // The plain TI-92's signature: read, never written.
 inline constexpr std::string_view kTi92Signature = "**TI92**";
 
@@ -40,9 +43,11 @@ inline constexpr std::uint8_t kFolderType = 0x1F;
 // the last for text form) and DC; then the checksum (2, little-endian) of the
 // length and everything after it.
 inline constexpr std::size_t kFraming = 10;
-inline constexpr std::string_view kTags = "\x19\xE4\xE5";
-inline constexpr std::uint8_t kTextFormFlag = 0x08;
-inline constexpr std::uint8_t kDataEnd = 0xDC;
-inline constexpr char kLineSeparator = '\x0D';  // between lines of the codes
+inline constexpr std::uint8_t kTags[] = {tokens::kPrgmByte, tokens::kInstructionTag,
+                                         tokens::kEndTag};
+inline constexpr std::uint8_t kTextFormFlag = tokens::kTextFormFlag;
+inline constexpr std::uint8_t kDataEnd = tokens::kFunctionTag;
+// Between lines of the codes.
+inline constexpr char kLineSeparator = static_cast<char>(tokens::kLineSeparator);
 
 }  // namespace corvella::file_layout

@@ -17,17 +17,10 @@ using namespace tokens;
 
 constexpr std::uint8_t kNameTag = 0x00;
 constexpr std::uint8_t kListTag = 0xD9;
-constexpr std::uint8_t kFunctionTag = 0xDC;
-constexpr std::uint8_t kInstructionTag = 0xE4;
-constexpr std::uint8_t kEndTag = 0xE5;
 constexpr std::uint8_t kCommentTag = 0xE6;
 constexpr std::uint8_t kNextStatementTag = 0xE7;
 constexpr std::uint8_t kNewLineTag = 0xE8;
 constexpr std::uint8_t kBottomTag = 0xE9;
-constexpr std::uint8_t kPrgmByte = 0x19;
-constexpr std::uint8_t kFuncByte = 0x17;
-constexpr std::uint8_t kTextFormFlag = 0x08;
-constexpr std::uint8_t kLineSeparator = 0x0D;
 constexpr char kMinus = '\xAD';
 constexpr char kExponent = '\x95';
 constexpr char kComment = '\xA9';
