@@ -7,6 +7,7 @@
 
 #include "calculator/calculator_names.h"
 #include "calculator/program_file_layout.h"
+#include "calculator/variable_types.h"
 #include "model/calculator_characters.h"
 #include "model/character_names.h"
 #include "model/program_statements.h"
@@ -159,7 +160,7 @@ ProgramFile BuildProgramFile(std::string_view programText, std::string_view name
   PutLittle16(out, 1);                // one variable
   PutLittle32(out, kHeaderSize - 4);  // where its data starts: the 4 zero bytes at 0x52
   PutPadded(out, *variable, kNameLength);
-  out += static_cast<char>(kProgramType);
+  out += static_cast<char>(variable_type::kProgram);
   out += '\x00';  // attribute: neither locked nor archived
   out += std::string(2, '\0');
   PutLittle32(out, 0x5A + length);  // the whole file, checksum included

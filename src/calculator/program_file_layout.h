@@ -35,8 +35,6 @@ inline constexpr std::size_t kNameLength = 8;
 // A file of one variable: its header ends with the file's size, A5 5A and 4
 // zeros, after which the variable's data starts.
 inline constexpr std::size_t kHeaderSize = 0x56;
-inline constexpr std::uint8_t kProgramType = 0x12;
-inline constexpr std::uint8_t kFolderType = 0x1F;
 
 // The data: its length (2, big-endian), the codes, then the framing: 00, the
 // editor's cursor (2), the program, command and end tags, the flags (3, 08 in

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calculator/program_file_layout.h"
+#include "calculator/variable_types.h"
 #include "model/calculator_model.h"
 #include "storage/file_io.h"
 
@@ -35,22 +36,9 @@ std::size_t Little32(std::string_view bytes, std::size_t at) {
 }
 
 std::string KindOfVariable(unsigned type) {
-  switch (type) {
-    case 0x00:
-      return "an expression";
-    case 0x04:
-      return "a list";
-    case 0x06:
-      return "a matrix";
-    case 0x0B:
-      return "a text";
-    case 0x0C:
-      return "a string";
-    case 0x10:
-      return "a picture";
-    case 0x21:
-      return "an assembly program";
-  }
+  if (const VariableTypeWords* row = VariableTypeRow(static_cast<int>(type));
+      row && !row->phrase.empty())
+    return std::string(row->phrase);
   return "a variable of type " + Hex(type, 2);
 }
 
@@ -76,7 +64,7 @@ FoundVariable FindProgramVariable(std::string_view file) {
   if (tableEnd + 6 > file.size()) return fail(damaged);
   std::vector<std::size_t> variables;  // entries of the table that are not folders
   for (std::size_t entry = kTableAt; entry < tableEnd; entry += kEntryLength)
-    if (Byte(file, entry + kEntryTypeAt) != kFolderType) variables.push_back(entry);
+    if (Byte(file, entry + kEntryTypeAt) != variable_type::kFolder) variables.push_back(entry);
   if (variables.empty()) return fail("This calculator file holds no variable.");
   if (variables.size() > 1) {
     return fail("This calculator file holds " + std::to_string(variables.size()) +
@@ -84,7 +72,7 @@ FoundVariable FindProgramVariable(std::string_view file) {
   }
   const std::size_t entry = variables.front();
   const unsigned type = Byte(file, entry + kEntryTypeAt);
-  if (type != kProgramType && type != kFunctionType)
+  if (type != variable_type::kProgram && type != variable_type::kFunction)
     return fail("This calculator file holds " + KindOfVariable(type) + ", not a program.");
 
   // The data block: 4 bytes, then the variable (its size word first), then

@@ -11,12 +11,14 @@
 #include <string>
 #include <string_view>
 
+#include "calculator/variable_types.h"
 #include "model/result.h"
 #include "tokens/detokenizer.h"
 
 namespace corvella {
 
-inline constexpr std::uint8_t kFunctionType = 0x13;
+// The function type, by the name the importer reads it with.
+inline constexpr std::uint8_t kFunctionType = variable_type::kFunction;
 
 struct VariableInFile {
   std::string name;        // as stored: calculator codes, without the padding

@@ -93,12 +93,7 @@ const char* ProgramStateName(ProgramState state) {
 }
 
 std::string VariableTypeName(int type) {
-  static const std::pair<int, const char*> kNames[] = {
-      {0x00, "expression"}, {0x04, "list"},  {0x06, "matrix"}, {0x0A, "data"},    {0x0B, "text"},
-      {0x0C, "string"},     {0x0D, "gdb"},   {0x0E, "figure"}, {0x10, "picture"}, {0x12, "program"},
-      {0x13, "function"},   {0x14, "macro"}, {0x1C, "other"},  {0x21, "asm"}};
-  for (const auto& [code, name] : kNames)
-    if (code == type) return name;
+  if (const VariableTypeWords* row = VariableTypeRow(type)) return std::string(row->word);
   char hex[8];
   std::snprintf(hex, sizeof hex, "0x%02x", type & 0xFF);
   return hex;
