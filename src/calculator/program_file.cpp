@@ -8,6 +8,7 @@
 #include "calculator/calculator_names.h"
 #include "calculator/program_file_layout.h"
 #include "calculator/variable_types.h"
+#include "model/ascii_text.h"
 #include "model/calculator_characters.h"
 #include "model/character_names.h"
 #include "model/program_statements.h"
@@ -88,9 +89,7 @@ std::string ProgramLengthProblem(std::size_t codeBytes) {
 
 std::optional<CalculatorModel> ModelOfFileName(std::string_view fileName) {
   if (fileName.size() < 4) return std::nullopt;
-  std::string extension(fileName.substr(fileName.size() - 4));
-  for (char& c : extension)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  const std::string extension = AsciiLower(fileName.substr(fileName.size() - 4));
   for (const CalculatorFacts& calculator : kCalculatorModels)
     if (extension == calculator.extension) return calculator.model;
   return std::nullopt;
@@ -189,8 +188,7 @@ Result ExportProgramFile(const std::filesystem::path& file, std::string_view pro
   if (!model) return Result::Fail(CheckProgramFileName(fileName));
   const ProgramFile program = BuildProgramFile(programText, name, folder, *model);
   if (!program.ok()) return Result::Fail(program.error());
-  const std::filesystem::path folderPath = file.has_parent_path() ? file.parent_path() : ".";
-  return WriteFileReplacing(folderPath, fileName, *program);
+  return WriteFileReplacing(file, *program);
 }
 
 Result CheckQuotesForExport(const MenuBar& bar, ProgramForm form) {

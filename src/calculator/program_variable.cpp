@@ -10,6 +10,7 @@
 
 #include "calculator/program_file_layout.h"
 #include "calculator/variable_types.h"
+#include "model/ascii_text.h"
 #include "model/calculator_model.h"
 #include "storage/file_io.h"
 
@@ -18,12 +19,6 @@ namespace corvella {
 using namespace file_layout;
 
 namespace {
-
-std::string Hex(unsigned value, int digits) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%0*X", digits, value);
-  return text;
-}
 
 unsigned Byte(std::string_view bytes, std::size_t at) {
   return static_cast<unsigned char>(bytes[at]);
@@ -111,8 +106,7 @@ ResultOf<std::string> ReadProgramFileBytes(const std::filesystem::path& file) {
   if (!sizeError && size > kMaxProgramFileBytes)
     return ResultOf<std::string>::Fail(
         "It is far too large to be a calculator program or a program's text.");
-  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  std::optional<std::string> contents = ReadFile(folder, file.filename().string());
+  std::optional<std::string> contents = ReadFile(FolderOf(file), file.filename().string());
   if (!contents)
     return ResultOf<std::string>::Fail("Could not read \"" + file.filename().string() + "\".");
   return std::move(*contents);

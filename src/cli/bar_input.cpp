@@ -10,8 +10,7 @@ namespace corvella {
 
 ResultOf<LoadedBar> LoadBarFile(const std::string& file) {
   const std::filesystem::path path(file);
-  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  const ResultOf<std::string> bytes = ReadFileChecked(folder, path.filename().string());
+  const ResultOf<std::string> bytes = ReadFileChecked(FolderOf(path), path.filename().string());
   if (!bytes.ok())
     return ResultOf<LoadedBar>::Fail("cannot read \"" + file + "\": " + bytes.error());
   LoadedBar loaded;

@@ -42,13 +42,6 @@ struct LinkOptions {
   std::optional<std::string> receive, cable, port, model, save, keep;
 };
 
-// Writes the bytes to the path given, replacing a file only once complete.
-Result WriteTo(const std::string& path, const std::string& bytes) {
-  const std::filesystem::path out(path);
-  return WriteFileReplacing(out.has_parent_path() ? out.parent_path() : ".",
-                            out.filename().string(), bytes);
-}
-
 int List(const LinkSettings& settings) {
   const std::unique_ptr<CalculatorLink> link = MakeTilpLink();
   const VariableListing listing = ListCalculatorVariables(*link, settings);
@@ -83,14 +76,15 @@ int Receive(const LinkOptions& options, const LinkSettings& settings) {
   report += std::to_string(received.fileBytes.size()) + " bytes)";
   if (options.text) return WriteText(shown, received.fileBytes, options.utf8);
   if (options.keep) {
-    if (const Result written = WriteTo(*options.keep, received.fileBytes); !written.ok())
+    if (const Result written = WriteFileReplacing(*options.keep, received.fileBytes); !written.ok())
       return Refuse(written.error());
     std::cout << report << ": kept as " << *options.keep << ".\n";
     return 0;
   }
   const ImportedProgram imported = ImportProgramFile(received.fileBytes);
   if (!imported.ok()) return Refuse(shown + " was received but not imported: " + imported.error());
-  if (const Result written = WriteTo(*options.save, MenuBarFileText(imported->bar)); !written.ok())
+  if (const Result written = WriteFileReplacing(*options.save, MenuBarFileText(imported->bar));
+      !written.ok())
     return Refuse(written.error());
   std::cout << report << ": saved as " << *options.save << ".\n";
   return 0;

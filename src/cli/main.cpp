@@ -262,9 +262,7 @@ int WritePreview(const corvella::MenuBar& bar, const Options& options) {
     std::cerr << "corvella-build: note: " << note << "\n";
   const std::optional<std::string> png = corvella::PngOfScreen(preview.screen);
   if (!png) return Refuse("cannot encode the PNG image");
-  const std::filesystem::path out(*options.preview);
-  const corvella::Result written = corvella::WriteFileReplacing(
-      out.has_parent_path() ? out.parent_path() : ".", out.filename().string(), *png);
+  const corvella::Result written = corvella::WriteFileReplacing(*options.preview, *png);
   return written.ok() ? 0 : Refuse(written.error());
 }
 
@@ -295,10 +293,8 @@ int Import(const Options& options) {
   const corvella::ImportedProgram imported = corvella::ImportFromFile(*options.importFile);
   if (!imported.ok())
     return Refuse("cannot import \"" + *options.importFile + "\": " + imported.error());
-  const std::filesystem::path out(*options.save);
-  const corvella::Result saved = corvella::WriteFileReplacing(
-      out.has_parent_path() ? out.parent_path() : ".", out.filename().string(),
-      corvella::MenuBarFileText(imported->bar));
+  const corvella::Result saved =
+      corvella::WriteFileReplacing(*options.save, corvella::MenuBarFileText(imported->bar));
   if (!saved.ok()) return Refuse(saved.error());
   for (const std::string& note : imported->notes)
     std::cerr << "corvella-build: note: " << note << "\n";

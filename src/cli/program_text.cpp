@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <string_view>
 
 #include "calculator/program_variable.h"
+#include "model/ascii_text.h"
 
 namespace corvella {
 
@@ -33,9 +33,7 @@ bool WriteProgramLines(const ProgramText& program, bool utf8, std::FILE* out) {
 }
 
 int PrintProgramText(const std::string& file, bool utf8) {
-  std::string extension = std::filesystem::path(file).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string extension = AsciiLower(std::filesystem::path(file).extension().string());
   if (std::find(kExtensions.begin(), kExtensions.end(), extension) == kExtensions.end()) {
     return Refuse("\"" + file +
                   "\" is not a calculator program or function file (.89p, .89f, .9xp, .9xf, "

@@ -9,6 +9,7 @@
 #include "calculator/program_variable.h"
 #include "link/link_messages.h"
 #include "link/send_program.h"
+#include "model/ascii_text.h"
 #include "tokens/detokenizer.h"
 
 namespace corvella {
@@ -16,12 +17,6 @@ namespace corvella {
 namespace {
 
 using Kind = LinkOutcome::Kind;
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-  return text;
-}
 
 // Settings that cannot reach a calculator are refused before the link is used.
 std::optional<LinkOutcome> Refusal(const LinkSettings& settings) {
@@ -63,11 +58,11 @@ VariableListing OpenAndList(CalculatorLink& link, const LinkSettings& settings,
 
 const CalculatorVariable* FindVariable(const std::vector<CalculatorVariable>& variables,
                                        const std::string& folder, const std::string& name) {
-  const std::string lowerFolder = Lower(folder);
-  const std::string lowerName = Lower(name);
+  const std::string lowerFolder = AsciiLower(folder);
+  const std::string lowerName = AsciiLower(name);
   const auto found =
       std::find_if(variables.begin(), variables.end(), [&](const CalculatorVariable& v) {
-        return Lower(v.folder) == lowerFolder && Lower(v.name) == lowerName;
+        return AsciiLower(v.folder) == lowerFolder && AsciiLower(v.name) == lowerName;
       });
   return found == variables.end() ? nullptr : &*found;
 }
@@ -155,7 +150,7 @@ ReceivedVariable ReceiveVariable(CalculatorLink& link, const LinkSettings& setti
                                  const std::string& folder, const std::string& name,
                                  const SendProgress& progress) {
   ReceivedVariable received;
-  const std::string path = CalculatorPath(Lower(folder), Lower(name));
+  const std::string path = CalculatorPath(AsciiLower(folder), AsciiLower(name));
   if (std::optional<LinkOutcome> refused = Refusal(settings)) {
     received.outcome = *refused;
     return received;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "model/ascii_text.h"
 #include "model/calculator_characters.h"
 #include "tokens/tag_tables.h"
 
@@ -26,12 +27,6 @@ constexpr char kExponent = '\x95';
 constexpr char kComment = '\xA9';
 // Far deeper than any typed expression; keeps a hostile file off the stack's end.
 constexpr int kMaxDepth = 256;
-
-std::string Hex(unsigned value, int digits) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%0*X", digits, value);
-  return text;
-}
 
 // Why the reading stopped, and where.
 struct Stop {
