@@ -94,6 +94,16 @@ FoundVariable FindProgramVariable(std::string_view file) {
   return variable;
 }
 
+std::vector<std::string> ProgramVariableExtensions() {
+  std::vector<std::string> extensions;
+  for (const CalculatorFacts& calculator : kCalculatorModels) {
+    const std::string program(calculator.extension);
+    extensions.push_back(program);
+    extensions.push_back(program.substr(0, program.size() - 1) + "f");
+  }
+  return extensions;
+}
+
 DetokenizedProgram ProgramTextOfFile(std::string_view file) {
   const FoundVariable variable = FindProgramVariable(file);
   if (!variable.ok()) return DetokenizedProgram::Fail(variable.error());

@@ -19,6 +19,7 @@
 #include "calculator/program_export.h"
 #include "calculator/program_file.h"
 #include "calculator/program_import.h"
+#include "calculator/program_variable.h"
 #include "cli/bar_input.h"
 #include "cli/link_commands.h"
 #include "cli/preview_png.h"
@@ -41,7 +42,7 @@ constexpr const char* kSynopsis[] = {
     "[--form {forms}] [--export {export-files}]\n"
     "[--name NAME] [--folder FOLDER] FILE.dat",
     "[--form {forms}] --send\n"
-    "[--cable silverlink|directlink|blacklink|graylink|tiemu]\n"
+    "[--cable {cables}]\n"
     "[--port N] [--model {models}] [--replace]\n"
     "[--name NAME] [--folder FOLDER] FILE.dat",
     "[--form {forms}] --preview OUT.png [--menu N]\n"
@@ -121,7 +122,7 @@ constexpr const char* kUsageText =
     "                  --utf8, as UTF-8); with --keep FILE, write the\n"
     "                  calculator file as it came\n"
     "  --text PROGRAM  write the lines of a calculator program or function file\n"
-    "                  (.89p .89f .9xp .9xf .v2p .v2f), in text form or\n"
+    "                  ({program-extensions}), in text form or\n"
     "                  tokenized, as the calculator's program editor shows them,\n"
     "                  each ended by a line feed, in the calculator's own\n"
     "                  character codes\n"
@@ -153,7 +154,12 @@ std::string UsageWithKeys() { return corvella::UsageLines(kSynopsis) + "\n" + kU
 
 // The usage text with the forms' and calculators' words from their tables.
 std::string Usage() {
-  std::string forms, models, exportFiles, extensions, extensionsNamed, modelRows;
+  std::string forms, models, exportFiles, extensions, extensionsNamed, modelRows, cables,
+      programExtensions;
+  for (const corvella::LinkCable cable : corvella::AllLinkCables())
+    cables += (cables.empty() ? "" : "|") + std::string(corvella::LinkCableOption(cable));
+  for (const std::string& extension : corvella::ProgramVariableExtensions())
+    programExtensions += (programExtensions.empty() ? "" : " ") + extension;
   for (const corvella::FormGrammar& form : corvella::kProgramForms)
     forms += (forms.empty() ? "" : "|") + std::string(form.word);
   for (const corvella::CalculatorFacts& c : corvella::kCalculatorModels) {
@@ -182,6 +188,8 @@ std::string Usage() {
   put("{extensions-named}", extensionsNamed);
   put("{extensions}", extensions);
   put("{model-rows}", modelRows);
+  put("{cables}", cables);
+  put("{program-extensions}", programExtensions);
   return text;
 }
 

@@ -2,10 +2,10 @@
 #include "cli/program_text.h"
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <iostream>
 #include <string_view>
+#include <vector>
 
 #include "calculator/program_variable.h"
 #include "model/ascii_text.h"
@@ -13,9 +13,6 @@
 namespace corvella {
 
 namespace {
-
-constexpr std::array<std::string_view, 6> kExtensions = {".89p", ".89f", ".9xp",
-                                                         ".9xf", ".v2p", ".v2f"};
 
 int Refuse(const std::string& message) {
   std::cerr << "corvella-build: " << message << "\n";
@@ -34,10 +31,11 @@ bool WriteProgramLines(const ProgramText& program, bool utf8, std::FILE* out) {
 
 int PrintProgramText(const std::string& file, bool utf8) {
   const std::string extension = AsciiLower(std::filesystem::path(file).extension().string());
-  if (std::find(kExtensions.begin(), kExtensions.end(), extension) == kExtensions.end()) {
-    return Refuse("\"" + file +
-                  "\" is not a calculator program or function file (.89p, .89f, .9xp, .9xf, "
-                  ".v2p, .v2f)");
+  const std::vector<std::string> extensions = ProgramVariableExtensions();
+  if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end()) {
+    std::string listed;
+    for (const std::string& known : extensions) listed += (listed.empty() ? "" : ", ") + known;
+    return Refuse("\"" + file + "\" is not a calculator program or function file (" + listed + ")");
   }
   const ResultOf<std::string> bytes = ReadProgramFileBytes(file);
   if (!bytes.ok()) return Refuse("cannot read \"" + file + "\": " + bytes.error());
