@@ -5,6 +5,7 @@
 
 #include "calculator/builtin_names.h"
 #include "calculator/reserved_names.h"
+#include "model/ascii_text.h"
 
 namespace corvella {
 
@@ -12,8 +13,6 @@ namespace {
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsNameCharacter(char c) { return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_'; }
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The whole UTF-8 character starting at `at`, so a message quotes it whole.
 std::string_view CharacterAt(std::string_view text, std::size_t at) {
@@ -56,7 +55,7 @@ CalculatorName CheckCalculatorName(std::string_view typed, std::string_view what
   if (typed.size() > kMaxCalculatorNameLength)
     return Refuse(what, typed, "is too long: it takes at most 8 characters.");
   std::string name;
-  for (char c : typed) name += Lower(c);
+  for (char c : typed) name += AsciiLower(c);
   if (IsBuiltInName(name))
     return Refuse(what, typed, "is taken by a command or function of the calculator.");
   if (use == NameUse::Folder && name == kDefaultFolder) return name;

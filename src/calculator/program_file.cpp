@@ -7,6 +7,8 @@
 
 #include "calculator/calculator_names.h"
 #include "calculator/program_file_layout.h"
+#include "calculator/variable_types.h"
+#include "model/ascii_text.h"
 #include "model/calculator_characters.h"
 #include "model/character_names.h"
 #include "model/program_statements.h"
@@ -87,9 +89,7 @@ std::string ProgramLengthProblem(std::size_t codeBytes) {
 
 std::optional<CalculatorModel> ModelOfFileName(std::string_view fileName) {
   if (fileName.size() < 4) return std::nullopt;
-  std::string extension(fileName.substr(fileName.size() - 4));
-  for (char& c : extension)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  const std::string extension = AsciiLower(fileName.substr(fileName.size() - 4));
   for (const CalculatorFacts& calculator : kCalculatorModels)
     if (extension == calculator.extension) return calculator.model;
   return std::nullopt;
@@ -159,7 +159,7 @@ ProgramFile BuildProgramFile(std::string_view programText, std::string_view name
   PutLittle16(out, 1);                // one variable
   PutLittle32(out, kHeaderSize - 4);  // where its data starts: the 4 zero bytes at 0x52
   PutPadded(out, *variable, kNameLength);
-  out += static_cast<char>(kProgramType);
+  out += static_cast<char>(variable_type::kProgram);
   out += '\x00';  // attribute: neither locked nor archived
   out += std::string(2, '\0');
   PutLittle32(out, 0x5A + length);  // the whole file, checksum included
@@ -171,7 +171,7 @@ ProgramFile BuildProgramFile(std::string_view programText, std::string_view name
   out += codes;
   out += '\0';       // end of the text
   PutBig16(out, 1);  // the editor's cursor position
-  out += kTags;
+  for (const std::uint8_t tag : kTags) out += static_cast<char>(tag);
   out += std::string(2, '\0');
   out += static_cast<char>(kTextFormFlag);  // text form: parsed on the first run
   out += static_cast<char>(kDataEnd);
@@ -188,8 +188,7 @@ Result ExportProgramFile(const std::filesystem::path& file, std::string_view pro
   if (!model) return Result::Fail(CheckProgramFileName(fileName));
   const ProgramFile program = BuildProgramFile(programText, name, folder, *model);
   if (!program.ok()) return Result::Fail(program.error());
-  const std::filesystem::path folderPath = file.has_parent_path() ? file.parent_path() : ".";
-  return WriteFileReplacing(folderPath, fileName, *program);
+  return WriteFileReplacing(file, *program);
 }
 
 Result CheckQuotesForExport(const MenuBar& bar, ProgramForm form) {

@@ -11,9 +11,12 @@
 #include <string_view>
 
 #include "calculator/program_file.h"
+#include "tokens/tag_tables.h"
 
 namespace corvella::file_layout {
 
+// Every calculator file's signature starts so.
+inline constexpr std::string_view kSignatureStart = "**TI";
 // The plain TI-92's signature: read, never written.
 inline constexpr std::string_view kTi92Signature = "**TI92**";
 
@@ -32,17 +35,17 @@ inline constexpr std::size_t kNameLength = 8;
 // A file of one variable: its header ends with the file's size, A5 5A and 4
 // zeros, after which the variable's data starts.
 inline constexpr std::size_t kHeaderSize = 0x56;
-inline constexpr std::uint8_t kProgramType = 0x12;
-inline constexpr std::uint8_t kFolderType = 0x1F;
 
 // The data: its length (2, big-endian), the codes, then the framing: 00, the
 // editor's cursor (2), the program, command and end tags, the flags (3, 08 in
 // the last for text form) and DC; then the checksum (2, little-endian) of the
 // length and everything after it.
 inline constexpr std::size_t kFraming = 10;
-inline constexpr std::string_view kTags = "\x19\xE4\xE5";
-inline constexpr std::uint8_t kTextFormFlag = 0x08;
-inline constexpr std::uint8_t kDataEnd = 0xDC;
-inline constexpr char kLineSeparator = '\x0D';  // between lines of the codes
+inline constexpr std::uint8_t kTags[] = {tokens::kPrgmByte, tokens::kInstructionTag,
+                                         tokens::kEndTag};
+inline constexpr std::uint8_t kTextFormFlag = tokens::kTextFormFlag;
+inline constexpr std::uint8_t kDataEnd = tokens::kFunctionTag;
+// Between lines of the codes.
+inline constexpr char kLineSeparator = static_cast<char>(tokens::kLineSeparator);
 
 }  // namespace corvella::file_layout

@@ -14,6 +14,7 @@
 #include "calculator/program_file.h"
 #include "calculator/program_file_layout.h"
 #include "calculator/program_variable.h"
+#include "model/ascii_text.h"
 #include "model/calculator_characters.h"
 #include "model/program_grammar.h"
 #include "storage/file_io.h"
@@ -30,12 +31,6 @@ constexpr std::string_view kStoreToTemplib = grammar::kStoreToMatrixVariable;
 constexpr std::size_t kQuotedLength = 60;  // of a statement quoted in a message
 
 ImportedProgram Refused(std::string message) { return ImportedProgram::Fail(std::move(message)); }
-
-std::string Hex(unsigned value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "0x%02X", value);
-  return text;
-}
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "calculator/program_file_layout.h"
+#include "calculator/variable_types.h"
+#include "model/ascii_text.h"
 #include "model/calculator_model.h"
 #include "storage/file_io.h"
 
@@ -17,12 +19,6 @@ namespace corvella {
 using namespace file_layout;
 
 namespace {
-
-std::string Hex(unsigned value, int digits) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%0*X", digits, value);
-  return text;
-}
 
 unsigned Byte(std::string_view bytes, std::size_t at) {
   return static_cast<unsigned char>(bytes[at]);
@@ -35,22 +31,9 @@ std::size_t Little32(std::string_view bytes, std::size_t at) {
 }
 
 std::string KindOfVariable(unsigned type) {
-  switch (type) {
-    case 0x00:
-      return "an expression";
-    case 0x04:
-      return "a list";
-    case 0x06:
-      return "a matrix";
-    case 0x0B:
-      return "a text";
-    case 0x0C:
-      return "a string";
-    case 0x10:
-      return "a picture";
-    case 0x21:
-      return "an assembly program";
-  }
+  if (const VariableTypeWords* row = VariableTypeRow(static_cast<int>(type));
+      row && !row->phrase.empty())
+    return std::string(row->phrase);
   return "a variable of type " + Hex(type, 2);
 }
 
@@ -76,7 +59,7 @@ FoundVariable FindProgramVariable(std::string_view file) {
   if (tableEnd + 6 > file.size()) return fail(damaged);
   std::vector<std::size_t> variables;  // entries of the table that are not folders
   for (std::size_t entry = kTableAt; entry < tableEnd; entry += kEntryLength)
-    if (Byte(file, entry + kEntryTypeAt) != kFolderType) variables.push_back(entry);
+    if (Byte(file, entry + kEntryTypeAt) != variable_type::kFolder) variables.push_back(entry);
   if (variables.empty()) return fail("This calculator file holds no variable.");
   if (variables.size() > 1) {
     return fail("This calculator file holds " + std::to_string(variables.size()) +
@@ -84,7 +67,7 @@ FoundVariable FindProgramVariable(std::string_view file) {
   }
   const std::size_t entry = variables.front();
   const unsigned type = Byte(file, entry + kEntryTypeAt);
-  if (type != kProgramType && type != kFunctionType)
+  if (type != variable_type::kProgram && type != variable_type::kFunction)
     return fail("This calculator file holds " + KindOfVariable(type) + ", not a program.");
 
   // The data block: 4 bytes, then the variable (its size word first), then
@@ -111,6 +94,16 @@ FoundVariable FindProgramVariable(std::string_view file) {
   return variable;
 }
 
+std::vector<std::string> ProgramVariableExtensions() {
+  std::vector<std::string> extensions;
+  for (const CalculatorFacts& calculator : kCalculatorModels) {
+    const std::string program(calculator.extension);
+    extensions.push_back(program);
+    extensions.push_back(program.substr(0, program.size() - 1) + "f");
+  }
+  return extensions;
+}
+
 DetokenizedProgram ProgramTextOfFile(std::string_view file) {
   const FoundVariable variable = FindProgramVariable(file);
   if (!variable.ok()) return DetokenizedProgram::Fail(variable.error());
@@ -123,8 +116,7 @@ ResultOf<std::string> ReadProgramFileBytes(const std::filesystem::path& file) {
   if (!sizeError && size > kMaxProgramFileBytes)
     return ResultOf<std::string>::Fail(
         "It is far too large to be a calculator program or a program's text.");
-  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  std::optional<std::string> contents = ReadFile(folder, file.filename().string());
+  std::optional<std::string> contents = ReadFile(FolderOf(file), file.filename().string());
   if (!contents)
     return ResultOf<std::string>::Fail("Could not read \"" + file.filename().string() + "\".");
   return std::move(*contents);

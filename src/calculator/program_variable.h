@@ -10,13 +10,16 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "calculator/variable_types.h"
 #include "model/result.h"
 #include "tokens/detokenizer.h"
 
 namespace corvella {
 
-inline constexpr std::uint8_t kFunctionType = 0x13;
+// The function type, by the name the importer reads it with.
+inline constexpr std::uint8_t kFunctionType = variable_type::kFunction;
 
 struct VariableInFile {
   std::string name;        // as stored: calculator codes, without the padding
@@ -34,6 +37,11 @@ FoundVariable FindProgramVariable(std::string_view file);
 // The lines of the program or function in the file (see DetokenizeVariable);
 // offsets in its messages are counted in the file.
 DetokenizedProgram ProgramTextOfFile(std::string_view file);
+
+// The extensions of the program and function files read here, each model's
+// program extension then its function one (the program's with f for its
+// last letter), lower case: .89p .89f .9xp .9xf .v2p .v2f.
+std::vector<std::string> ProgramVariableExtensions();
 
 // Far beyond any program file (65,520 bytes at most) or program text: a file
 // picked by mistake is refused before it is read whole.

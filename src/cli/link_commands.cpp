@@ -5,9 +5,12 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "calculator/program_file.h"
 #include "calculator/program_import.h"
+#include "calculator/program_variable.h"
+#include "cli/program_text.h"
 #include "link/calculator_link.h"
 #include "link/link_messages.h"
 #include "link/receive_program.h"
@@ -15,20 +18,15 @@
 #include "link/tilp_link.h"
 #include "storage/file_io.h"
 #include "storage/menu_bar_file.h"
-#include "tokens/detokenizer.h"
 
 namespace corvella {
 
 namespace {
 
-constexpr const char* kLinkUsage =
-    "Usage: corvella-build --list [--cable CABLE] [--port N] [--model MODEL]\n"
-    "       corvella-build --receive FOLDER\\NAME [--cable CABLE] [--port N] [--model MODEL]\n"
-    "                      (--save OUT.dat | --text [--utf8] | --keep FILE)\n"
-    "See corvella-build --help.\n";
-
 int UsageError(const std::string& message) {
-  std::cerr << "corvella-build: " << message << "\n" << kLinkUsage;
+  constexpr const char* kCalls[] = {kListSynopsis, kReceiveSynopsis};
+  std::cerr << "corvella-build: " << message << "\n"
+            << UsageLines(kCalls) << "See corvella-build --help.\n";
   return 2;
 }
 
@@ -44,13 +42,6 @@ struct LinkOptions {
   std::optional<std::string> receive, cable, port, model, save, keep;
 };
 
-// Writes the bytes to the path given, replacing a file only once complete.
-Result WriteTo(const std::string& path, const std::string& bytes) {
-  const std::filesystem::path out(path);
-  return WriteFileReplacing(out.has_parent_path() ? out.parent_path() : ".",
-                            out.filename().string(), bytes);
-}
-
 int List(const LinkSettings& settings) {
   const std::unique_ptr<CalculatorLink> link = MakeTilpLink();
   const VariableListing listing = ListCalculatorVariables(*link, settings);
@@ -65,20 +56,10 @@ int List(const LinkSettings& settings) {
 // The program's lines as the calculator's editor shows them, each ended by a
 // line feed: in the calculator's codes, or as UTF-8.
 int WriteText(const std::string& shown, const std::string& file, bool utf8) {
-  // The variable starts with its size word, after the file's header.
-  constexpr std::size_t kVariable = 0x56;
-  const DetokenizedProgram program =
-      file.size() > kVariable
-          ? DetokenizeVariable(std::string_view(file).substr(kVariable), kVariable)
-          : DetokenizedProgram::Fail("the file is too short to hold a variable");
+  const DetokenizedProgram program = ProgramTextOfFile(file);
   if (!program.ok())
     return Refuse(shown + " was received but cannot be read as text: " + program.error());
-  std::string text;
-  for (const std::string& line : program->lines)
-    text += (utf8 ? Utf8OfCalculatorText(line) : line) + "\n";
-  std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
-  std::cout.flush();
-  return std::cout ? 0 : 1;
+  return WriteProgramLines(*program, utf8, stdout) ? 0 : Refuse("cannot write the text");
 }
 
 int Receive(const LinkOptions& options, const LinkSettings& settings) {
@@ -95,20 +76,36 @@ int Receive(const LinkOptions& options, const LinkSettings& settings) {
   report += std::to_string(received.fileBytes.size()) + " bytes)";
   if (options.text) return WriteText(shown, received.fileBytes, options.utf8);
   if (options.keep) {
-    if (const Result written = WriteTo(*options.keep, received.fileBytes); !written.ok())
+    if (const Result written = WriteFileReplacing(*options.keep, received.fileBytes); !written.ok())
       return Refuse(written.error());
     std::cout << report << ": kept as " << *options.keep << ".\n";
     return 0;
   }
   const ImportedProgram imported = ImportProgramFile(received.fileBytes);
   if (!imported.ok()) return Refuse(shown + " was received but not imported: " + imported.error());
-  if (const Result written = WriteTo(*options.save, MenuBarFileText(imported->bar)); !written.ok())
+  if (const Result written = WriteFileReplacing(*options.save, MenuBarFileText(imported->bar));
+      !written.ok())
     return Refuse(written.error());
   std::cout << report << ": saved as " << *options.save << ".\n";
   return 0;
 }
 
 }  // namespace
+
+std::string UsageLines(std::span<const char* const> calls) {
+  std::string usage;
+  const char* lead = "Usage: corvella-build ";
+  for (const std::string_view line : calls) {
+    usage += lead;
+    for (const char c : line) {
+      usage += c;
+      if (c == '\n') usage += "                      ";
+    }
+    usage += '\n';
+    lead = "       corvella-build ";
+  }
+  return usage;
+}
 
 std::optional<int> RunLinkCommands(int argc, char** argv) {
   bool asked = false;

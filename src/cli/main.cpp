@@ -19,6 +19,7 @@
 #include "calculator/program_export.h"
 #include "calculator/program_file.h"
 #include "calculator/program_import.h"
+#include "calculator/program_variable.h"
 #include "cli/bar_input.h"
 #include "cli/link_commands.h"
 #include "cli/preview_png.h"
@@ -41,16 +42,15 @@ constexpr const char* kSynopsis[] = {
     "[--form {forms}] [--export {export-files}]\n"
     "[--name NAME] [--folder FOLDER] FILE.dat",
     "[--form {forms}] --send\n"
-    "[--cable silverlink|directlink|blacklink|graylink|tiemu]\n"
+    "[--cable {cables}]\n"
     "[--port N] [--model {models}] [--replace]\n"
     "[--name NAME] [--folder FOLDER] FILE.dat",
     "[--form {forms}] --preview OUT.png [--menu N]\n"
     "[--model {models}] FILE.dat",
     "--check [--form {forms}] [--model {models}] FILE.dat",
     "--import PROGRAM --save OUT.dat",
-    "--list [--cable CABLE] [--port N] [--model MODEL]",
-    "--receive FOLDER\\NAME [--cable CABLE] [--port N]\n"
-    "[--model MODEL] (--save OUT.dat | --text [--utf8] | --keep FILE)",
+    corvella::kListSynopsis,
+    corvella::kReceiveSynopsis,
     "--text [--utf8] PROGRAM",
 };
 
@@ -122,7 +122,7 @@ constexpr const char* kUsageText =
     "                  --utf8, as UTF-8); with --keep FILE, write the\n"
     "                  calculator file as it came\n"
     "  --text PROGRAM  write the lines of a calculator program or function file\n"
-    "                  (.89p .89f .9xp .9xf .v2p .v2f), in text form or\n"
+    "                  ({program-extensions}), in text form or\n"
     "                  tokenized, as the calculator's program editor shows them,\n"
     "                  each ended by a line feed, in the calculator's own\n"
     "                  character codes\n"
@@ -150,24 +150,16 @@ constexpr const char* kUsageText =
 
 // The synopsis and the text, with the forms' and calculators' words still
 // to be filled in from their tables.
-std::string UsageWithKeys() {
-  std::string usage;
-  const char* lead = "Usage: corvella-build ";
-  for (const std::string_view line : kSynopsis) {
-    usage += lead;
-    for (const char c : line) {
-      usage += c;
-      if (c == '\n') usage += "                      ";
-    }
-    usage += '\n';
-    lead = "       corvella-build ";
-  }
-  return usage + "\n" + kUsageText;
-}
+std::string UsageWithKeys() { return corvella::UsageLines(kSynopsis) + "\n" + kUsageText; }
 
 // The usage text with the forms' and calculators' words from their tables.
 std::string Usage() {
-  std::string forms, models, exportFiles, extensions, extensionsNamed, modelRows;
+  std::string forms, models, exportFiles, extensions, extensionsNamed, modelRows, cables,
+      programExtensions;
+  for (const corvella::LinkCable cable : corvella::AllLinkCables())
+    cables += (cables.empty() ? "" : "|") + std::string(corvella::LinkCableOption(cable));
+  for (const std::string& extension : corvella::ProgramVariableExtensions())
+    programExtensions += (programExtensions.empty() ? "" : " ") + extension;
   for (const corvella::FormGrammar& form : corvella::kProgramForms)
     forms += (forms.empty() ? "" : "|") + std::string(form.word);
   for (const corvella::CalculatorFacts& c : corvella::kCalculatorModels) {
@@ -196,6 +188,8 @@ std::string Usage() {
   put("{extensions-named}", extensionsNamed);
   put("{extensions}", extensions);
   put("{model-rows}", modelRows);
+  put("{cables}", cables);
+  put("{program-extensions}", programExtensions);
   return text;
 }
 
@@ -276,9 +270,7 @@ int WritePreview(const corvella::MenuBar& bar, const Options& options) {
     std::cerr << "corvella-build: note: " << note << "\n";
   const std::optional<std::string> png = corvella::PngOfScreen(preview.screen);
   if (!png) return Refuse("cannot encode the PNG image");
-  const std::filesystem::path out(*options.preview);
-  const corvella::Result written = corvella::WriteFileReplacing(
-      out.has_parent_path() ? out.parent_path() : ".", out.filename().string(), *png);
+  const corvella::Result written = corvella::WriteFileReplacing(*options.preview, *png);
   return written.ok() ? 0 : Refuse(written.error());
 }
 
@@ -309,10 +301,8 @@ int Import(const Options& options) {
   const corvella::ImportedProgram imported = corvella::ImportFromFile(*options.importFile);
   if (!imported.ok())
     return Refuse("cannot import \"" + *options.importFile + "\": " + imported.error());
-  const std::filesystem::path out(*options.save);
-  const corvella::Result saved = corvella::WriteFileReplacing(
-      out.has_parent_path() ? out.parent_path() : ".", out.filename().string(),
-      corvella::MenuBarFileText(imported->bar));
+  const corvella::Result saved =
+      corvella::WriteFileReplacing(*options.save, corvella::MenuBarFileText(imported->bar));
   if (!saved.ok()) return Refuse(saved.error());
   for (const std::string& note : imported->notes)
     std::cerr << "corvella-build: note: " << note << "\n";

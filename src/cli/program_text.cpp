@@ -2,20 +2,17 @@
 #include "cli/program_text.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <string_view>
+#include <vector>
 
 #include "calculator/program_variable.h"
+#include "model/ascii_text.h"
 
 namespace corvella {
 
 namespace {
-
-constexpr std::array<std::string_view, 6> kExtensions = {".89p", ".89f", ".9xp",
-                                                         ".9xf", ".v2p", ".v2f"};
 
 int Refuse(const std::string& message) {
   std::cerr << "corvella-build: " << message << "\n";
@@ -33,13 +30,12 @@ bool WriteProgramLines(const ProgramText& program, bool utf8, std::FILE* out) {
 }
 
 int PrintProgramText(const std::string& file, bool utf8) {
-  std::string extension = std::filesystem::path(file).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (std::find(kExtensions.begin(), kExtensions.end(), extension) == kExtensions.end()) {
-    return Refuse("\"" + file +
-                  "\" is not a calculator program or function file (.89p, .89f, .9xp, .9xf, "
-                  ".v2p, .v2f)");
+  const std::string extension = AsciiLower(std::filesystem::path(file).extension().string());
+  const std::vector<std::string> extensions = ProgramVariableExtensions();
+  if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end()) {
+    std::string listed;
+    for (const std::string& known : extensions) listed += (listed.empty() ? "" : ", ") + known;
+    return Refuse("\"" + file + "\" is not a calculator program or function file (" + listed + ")");
   }
   const ResultOf<std::string> bytes = ReadProgramFileBytes(file);
   if (!bytes.ok()) return Refuse("cannot read \"" + file + "\": " + bytes.error());

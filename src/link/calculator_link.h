@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calculator/variable_types.h"
 #include "model/calculator_model.h"
 
 namespace corvella {
@@ -56,12 +57,6 @@ struct LinkStatus {
 
   bool ok() const { return code == 0; }
 };
-
-// The variable types of the calculators' directory lists.
-namespace variable_type {
-inline constexpr int kProgram = 0x12;
-inline constexpr int kFunction = 0x13;
-}  // namespace variable_type
 
 // One entry of the calculator's directory list: names as the calculator
 // keeps them, the type the list gives (what a receive must ask for) and the

@@ -9,6 +9,7 @@
 #include "calculator/program_variable.h"
 #include "link/link_messages.h"
 #include "link/send_program.h"
+#include "model/ascii_text.h"
 #include "tokens/detokenizer.h"
 
 namespace corvella {
@@ -17,15 +18,21 @@ namespace {
 
 using Kind = LinkOutcome::Kind;
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-  return text;
+// Settings that cannot reach a calculator are refused before the link is used.
+std::optional<LinkOutcome> Refusal(const LinkSettings& settings) {
+  if (std::string problem = LinkSettingsProblem(settings); !problem.empty())
+    return LinkOutcome{Kind::Refused, std::move(problem)};
+  return std::nullopt;
 }
 
-// Opens the link, checks that a calculator answers and lists its variables:
-// a calculator that does not answer can pass the ready check on some cables,
-// and only the list shows it is there.
+std::string PathOf(const CalculatorVariable& variable) {
+  return CalculatorPath(variable.folder, variable.name);
+}
+
+}  // namespace
+
+// A calculator that does not answer can pass the ready check on some
+// cables: only the list shows it is there.
 VariableListing OpenAndList(CalculatorLink& link, const LinkSettings& settings,
                             const std::string& program) {
   VariableListing listing;
@@ -49,18 +56,16 @@ VariableListing OpenAndList(CalculatorLink& link, const LinkSettings& settings,
   return listing;
 }
 
-// Settings that cannot reach a calculator are refused before the link is used.
-std::optional<LinkOutcome> Refusal(const LinkSettings& settings) {
-  if (std::string problem = LinkSettingsProblem(settings); !problem.empty())
-    return LinkOutcome{Kind::Refused, std::move(problem)};
-  return std::nullopt;
+const CalculatorVariable* FindVariable(const std::vector<CalculatorVariable>& variables,
+                                       const std::string& folder, const std::string& name) {
+  const std::string lowerFolder = AsciiLower(folder);
+  const std::string lowerName = AsciiLower(name);
+  const auto found =
+      std::find_if(variables.begin(), variables.end(), [&](const CalculatorVariable& v) {
+        return AsciiLower(v.folder) == lowerFolder && AsciiLower(v.name) == lowerName;
+      });
+  return found == variables.end() ? nullptr : &*found;
 }
-
-std::string PathOf(const CalculatorVariable& variable) {
-  return CalculatorPath(variable.folder, variable.name);
-}
-
-}  // namespace
 
 ProgramState ProgramStateOfFile(std::string_view file) {
   const FoundVariable variable = FindProgramVariable(file);
@@ -83,12 +88,7 @@ const char* ProgramStateName(ProgramState state) {
 }
 
 std::string VariableTypeName(int type) {
-  static const std::pair<int, const char*> kNames[] = {
-      {0x00, "expression"}, {0x04, "list"},  {0x06, "matrix"}, {0x0A, "data"},    {0x0B, "text"},
-      {0x0C, "string"},     {0x0D, "gdb"},   {0x0E, "figure"}, {0x10, "picture"}, {0x12, "program"},
-      {0x13, "function"},   {0x14, "macro"}, {0x1C, "other"},  {0x21, "asm"}};
-  for (const auto& [code, name] : kNames)
-    if (code == type) return name;
+  if (const VariableTypeWords* row = VariableTypeRow(type)) return std::string(row->word);
   char hex[8];
   std::snprintf(hex, sizeof hex, "0x%02x", type & 0xFF);
   return hex;
@@ -150,7 +150,7 @@ ReceivedVariable ReceiveVariable(CalculatorLink& link, const LinkSettings& setti
                                  const std::string& folder, const std::string& name,
                                  const SendProgress& progress) {
   ReceivedVariable received;
-  const std::string path = CalculatorPath(Lower(folder), Lower(name));
+  const std::string path = CalculatorPath(AsciiLower(folder), AsciiLower(name));
   if (std::optional<LinkOutcome> refused = Refusal(settings)) {
     received.outcome = *refused;
     return received;
@@ -159,11 +159,8 @@ ReceivedVariable ReceiveVariable(CalculatorLink& link, const LinkSettings& setti
   VariableListing listed = OpenAndList(link, settings, path);
   received.outcome = listed.outcome;
   if (!listed.outcome.ok()) return received;
-  const auto found = std::find_if(
-      listed.variables.begin(), listed.variables.end(), [&](const CalculatorVariable& v) {
-        return Lower(v.folder) == Lower(folder) && Lower(v.name) == Lower(name);
-      });
-  if (found == listed.variables.end()) {
+  const CalculatorVariable* found = FindVariable(listed.variables, folder, name);
+  if (!found) {
     received.outcome = {Kind::NotFound, "The calculator on " + LinkPlace(settings) +
                                             " holds no variable " + path + "."};
     return received;

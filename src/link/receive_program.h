@@ -47,6 +47,16 @@ struct VariableListing {
   std::vector<CalculatorVariable> variables;  // in the calculator's order
 };
 
+// Opens the link, checks that a calculator answers and lists its variables,
+// all folders; a failure's message names `program` (folder\name, or "the
+// list"). The caller closes the link.
+VariableListing OpenAndList(CalculatorLink& link, const LinkSettings& settings,
+                            const std::string& program);
+
+// The variable folder\name in the list, ignoring case; nullptr when none.
+const CalculatorVariable* FindVariable(const std::vector<CalculatorVariable>& variables,
+                                       const std::string& folder, const std::string& name);
+
 // The calculator's variables, all folders.
 VariableListing ListCalculatorVariables(CalculatorLink& link, const LinkSettings& settings);
 

@@ -1,22 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/send_program.h"
 
-#include <algorithm>
-
 #include "calculator/calculator_names.h"
 #include "calculator/program_export.h"
 #include "calculator/program_file.h"
 #include "link/link_messages.h"
+#include "link/receive_program.h"
 
 namespace corvella {
 
 namespace {
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-  return text;
-}
 
 SendOutcome Outcome(SendOutcome::Kind kind, std::string message) {
   return {kind, std::move(message)};
@@ -44,22 +37,10 @@ SendOutcome SendProgramToCalculator(CalculatorLink& link, const MenuBar& bar, Pr
   if (std::string problem = LinkSettingsProblem(settings); !problem.empty())
     return Outcome(Kind::Refused, std::move(problem));
 
-  const LinkStatus opened = link.Open(settings);
   LinkCloser closer(link);
-  if (!opened.ok())
-    return Outcome(Kind::Failed, LinkFailureMessage(LinkStep::Open, opened, settings, path));
-  if (const LinkStatus ready = link.IsReady(); !ready.ok())
-    return Outcome(Kind::Failed, LinkFailureMessage(LinkStep::Answer, ready, settings, path));
-  // A calculator that does not answer can still pass the ready check on some
-  // cables: only a directory list shows it is there.
-  const VariableList listed = link.ListVariables();
-  if (!listed.status.ok())
-    return Outcome(Kind::Failed,
-                   LinkFailureMessage(LinkStep::Answer, listed.status, settings, path));
-  const bool taken = std::any_of(listed.variables.begin(), listed.variables.end(),
-                                 [&](const CalculatorVariable& v) {
-                                   return Lower(v.folder) == folder && Lower(v.name) == name;
-                                 });
+  const VariableListing listed = OpenAndList(link, settings, path);
+  if (!listed.outcome.ok()) return Outcome(Kind::Failed, listed.outcome.message);
+  const bool taken = FindVariable(listed.variables, folder, name) != nullptr;
   if (taken && !(mayReplace && mayReplace("The calculator already holds " + path +
                                           ". Replace it with this program?")))
     return Outcome(Kind::Kept, "The calculator already holds " + path +

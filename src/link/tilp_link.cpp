@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "calculator/program_file.h"
+#include "calculator/program_file_layout.h"
 #include "link/device_access.h"
 #include "link/link_messages.h"
 #include "storage/file_io.h"
@@ -261,8 +262,8 @@ class TilpLink final : public CalculatorLink {
           link_code::kCannotWriteFile, "the link library wrote no file", DeviceAccess::Unknown, {}};
     // The library writes the type the calculator's answer names, and PedroM
     // names a program 0x21: the file keeps the type the list gave.
-    constexpr std::size_t kTypeByte = 0x48;
-    if (bytes->size() > kTypeByte && bytes->compare(0, 4, "**TI") == 0)
+    constexpr std::size_t kTypeByte = file_layout::kTableAt + file_layout::kEntryTypeAt;
+    if (bytes->size() > kTypeByte && bytes->starts_with(file_layout::kSignatureStart))
       (*bytes)[kTypeByte] = static_cast<char>(variable.type);
     fileBytes = std::move(*bytes);
     if (progress.report) progress.report(variable.size, variable.size);

@@ -103,6 +103,14 @@ std::string CheckPlainName(const std::string& name) {
   return {};
 }
 
+fs::path FolderOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+Result WriteFileReplacing(const fs::path& file, const std::string& bytes) {
+  return WriteFileReplacing(FolderOf(file), file.filename().string(), bytes);
+}
+
 Result WriteFileReplacing(const fs::path& folder, const std::string& name,
                           const std::string& bytes) {
   if (std::string why = CheckPlainName(name); !why.empty())

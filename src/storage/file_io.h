@@ -25,6 +25,13 @@ ResultOf<std::string> ReadFileChecked(const std::filesystem::path& folder, const
 Result WriteFileReplacing(const std::filesystem::path& folder, const std::string& name,
                           const std::string& bytes);
 
+// The same, for a file named by its path: a bare name is in the current
+// folder.
+Result WriteFileReplacing(const std::filesystem::path& file, const std::string& bytes);
+
+// The folder a file named by its path is in: "." for a bare name.
+std::filesystem::path FolderOf(const std::filesystem::path& file);
+
 // Refuses names that would leave the folder: a path separator, a NUL byte,
 // "." or "..", and the empty name. Returns the reason, or empty when fine.
 std::string CheckPlainName(const std::string& name);

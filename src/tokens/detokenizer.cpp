@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "model/ascii_text.h"
 #include "model/calculator_characters.h"
 #include "tokens/tag_tables.h"
 
@@ -17,28 +18,15 @@ using namespace tokens;
 
 constexpr std::uint8_t kNameTag = 0x00;
 constexpr std::uint8_t kListTag = 0xD9;
-constexpr std::uint8_t kFunctionTag = 0xDC;
-constexpr std::uint8_t kInstructionTag = 0xE4;
-constexpr std::uint8_t kEndTag = 0xE5;
 constexpr std::uint8_t kCommentTag = 0xE6;
 constexpr std::uint8_t kNextStatementTag = 0xE7;
 constexpr std::uint8_t kNewLineTag = 0xE8;
 constexpr std::uint8_t kBottomTag = 0xE9;
-constexpr std::uint8_t kPrgmByte = 0x19;
-constexpr std::uint8_t kFuncByte = 0x17;
-constexpr std::uint8_t kTextFormFlag = 0x08;
-constexpr std::uint8_t kLineSeparator = 0x0D;
 constexpr char kMinus = '\xAD';
 constexpr char kExponent = '\x95';
 constexpr char kComment = '\xA9';
 // Far deeper than any typed expression; keeps a hostile file off the stack's end.
 constexpr int kMaxDepth = 256;
-
-std::string Hex(unsigned value, int digits) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%0*X", digits, value);
-  return text;
-}
 
 // Why the reading stopped, and where.
 struct Stop {

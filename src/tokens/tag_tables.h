@@ -12,6 +12,19 @@
 
 namespace corvella::tokens {
 
+// The bytes that end a program or function variable, read backwards: its
+// data ends with the function tag DC, before it the flags (08 in the last
+// for a program still in text form), and the program's or function's tag
+// under the instruction and end tags. The text form's lines are separated
+// by 0D.
+inline constexpr std::uint8_t kFunctionTag = 0xDC;
+inline constexpr std::uint8_t kInstructionTag = 0xE4;
+inline constexpr std::uint8_t kEndTag = 0xE5;
+inline constexpr std::uint8_t kPrgmByte = 0x19;
+inline constexpr std::uint8_t kFuncByte = 0x17;
+inline constexpr std::uint8_t kTextFormFlag = 0x08;
+inline constexpr std::uint8_t kLineSeparator = 0x0D;
+
 // How a tag's operands lie below it and how it prints.
 enum class Kind : std::uint8_t {
   Letter,         // a one-letter variable: the text

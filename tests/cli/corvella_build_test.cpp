@@ -60,9 +60,14 @@ TEST(CorvellaBuild, HelpPrintsUsage) {
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out.find("Usage: corvella-build"), 0u);
   const std::string synopsis = run.out.substr(0, run.out.find("\n\n"));
-  for (const char* call : {"--export FILE.89p", "--send", "--preview OUT.png [--menu N]", "--check",
-                           "--import PROGRAM --save OUT.dat"})
+  for (const char* call :
+       {"--export FILE.89p", "--send", "--preview OUT.png [--menu N]", "--check",
+        "--import PROGRAM --save OUT.dat",
+        "[--cable silverlink|directlink|blacklink|graylink|tiemu]",
+        "--list [--cable CABLE] [--port N] [--model MODEL]", "--text [--utf8] PROGRAM"})
     EXPECT_NE(synopsis.find(call), std::string::npos) << call << " in\n" << synopsis;
+  // --text names every program and function file it reads.
+  EXPECT_NE(run.out.find("(.89p .89f .9xp .9xf .v2p .v2f)"), std::string::npos) << run.out;
 }
 
 TEST(CorvellaBuild, BadInvocationsFailWithAMessage) {

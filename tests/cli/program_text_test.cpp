@@ -111,7 +111,8 @@ TEST(CorvellaBuildText, RefusalsNameWhatAndWhere) {
            Case{"--text " + Quoted(folder.path() / "tag.89p"), 1,
                 "unknown tag 0xF5 (at offset 0x005A)"},
            Case{"--text " + Quoted(folder.path() / "notes.txt"), 1,
-                "is not a calculator program or function file"},
+                "is not a calculator program or function file (.89p, .89f, .9xp, .9xf, .v2p, "
+                ".v2f)"},
            Case{"--text " + Quoted(folder.path() / "none.89p"), 1, "Could not read"},
            Case{"--text", 2, "--text needs a program file"},
            Case{"--text --form std " + kExample, 2, "--text takes only --utf8"},

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "../model/sample_bars.h"
 #include "calculator/program_file.h"
@@ -104,6 +105,14 @@ TEST(ReceiveProgram, CancelKeepsTheListReadSoFar) {
   EXPECT_EQ(shown, (std::vector<std::string>{"amenu ", "zplain text", "bar "}));
   EXPECT_EQ(link.asked.size(), 1u);
   EXPECT_EQ(link.calls.back(), "Close");
+}
+
+TEST(ReceiveProgram, TypeWordsOfTheDirectoryList) {
+  const std::pair<int, std::string> cases[] = {
+      {0x00, "expression"}, {0x0A, "data"}, {0x0D, "gdb"},  {0x12, "program"}, {0x13, "function"},
+      {0x1C, "other"},      {0x21, "asm"},  {0x1F, "0x1f"}, {0xFF, "0xff"},
+  };
+  for (const auto& [type, word] : cases) EXPECT_EQ(corvella::VariableTypeName(type), word) << type;
 }
 
 TEST(ReceiveProgram, ReceivesTheVariableAsListedWhateverTheCaseAsked) {
