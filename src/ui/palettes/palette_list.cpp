@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/palettes/palette_list.h"
 
+#include <QAbstractItemDelegate>
 #include <QBrush>
 #include <QColor>
 #include <QEvent>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <cstdint>
 #include <utility>
 
@@ -75,11 +77,13 @@ std::optional<std::string> PaletteRows::ClickText(int row) const {
 
 ColumnList::ColumnList(int columns, QWidget* parent)
     : QListView(parent), columns_(columns > 0 ? columns : 1) {
-  setFlow(QListView::TopToBottom);
+  setFlow(QListView::LeftToRight);
   setWrapping(true);
   setResizeMode(QListView::Adjust);
-  setUniformItemSizes(true);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Each row as wide as its text, which its column holds whole.
+  setUniformItemSizes(false);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void ColumnList::ShowPalette(PaletteList kind, Platform& platform, InsertHook copied) {
@@ -95,6 +99,10 @@ void ColumnList::ShowPalette(PaletteList kind, Platform& platform, InsertHook co
   };
   connect(this, &QListView::clicked, this, copy);
   connect(this, &QListView::activated, this, copy);
+  connect(rows_, &QAbstractItemModel::modelReset, this, [this] {
+    widestRow_ = 0;
+    FitColumns();
+  });
 }
 
 void ColumnList::resizeEvent(QResizeEvent* event) {
@@ -104,17 +112,32 @@ void ColumnList::resizeEvent(QResizeEvent* event) {
 
 void ColumnList::changeEvent(QEvent* event) {
   QListView::changeEvent(event);
-  if (event->type() == QEvent::FontChange) FitColumns();
+  if (event->type() == QEvent::FontChange) {
+    widestRow_ = 0;
+    FitColumns();
+  }
 }
 
-// The columns share the width; what is left over is kept out of the view, so
-// that no sliver of the next column shows beside the last whole one.
+int ColumnList::ColumnsWidth() const {
+  return qMax(
+      1, contentsRect().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+}
+
+int ColumnList::ShownColumns() const {
+  if (widestRow_ <= 0) return columns_;
+  return qBound(1, ColumnsWidth() / widestRow_, columns_);
+}
+
+// Each column takes an equal share of the width; a row wider than its share
+// would be cut, so the widest row decides how many columns there are.
 void ColumnList::FitColumns() {
-  const int full = viewport()->width() + viewportMargins().right();
-  const int width = qMax(1, full / columns_);
-  const int spare = qMax(0, full - width * columns_);
-  if (viewportMargins().right() != spare) setViewportMargins(0, 0, spare, 0);
-  setGridSize(QSize(width, RowHeight()));
+  if (widestRow_ <= 0 && rows_) {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    for (int row = 0; row < rows_->rowCount(); ++row)
+      widestRow_ = qMax(widestRow_, itemDelegate()->sizeHint(option, rows_->index(row)).width());
+  }
+  setGridSize(QSize(ColumnsWidth() / ShownColumns(), RowHeight()));
 }
 
 int ColumnList::RowHeight() const { return fontMetrics().height() + 2; }
@@ -122,14 +145,8 @@ int ColumnList::RowHeight() const { return fontMetrics().height() + 2; }
 int ColumnList::HeightForAllRows() const {
   ensurePolished();  // the style's frame
   const int rows = rows_ ? rows_->rowCount() : 0;
-  const int perColumn = (rows + columns_ - 1) / columns_;
-  // The view lays its columns out leaving room for a scroll bar it may need,
-  // and starts a new column when a row would reach the bottom edge.
-  const int scrollBar = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
-                            ? 0
-                            : style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-  return perColumn * RowHeight() + 2 * frameWidth() + viewportMargins().top() +
-         viewportMargins().bottom() + scrollBar + 1;
+  const int lines = (rows + ShownColumns() - 1) / ShownColumns();
+  return lines * RowHeight() + 2 * frameWidth() + 1;
 }
 
 }  // namespace corvella
