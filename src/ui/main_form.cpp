@@ -56,6 +56,7 @@ MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWid
   CreateActions();
   BuildMenus();
   problemList_ = ProblemList::AddPane(this);
+  LetClientGrow();
   ArrangeStackingAndFocus();
   ConnectParts();
 

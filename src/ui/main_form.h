@@ -78,6 +78,8 @@ class MainForm : public QMainWindow {
   void BuildControls(ControlTable& table);
   void BuildPanels(ControlTable& table);
   void BuildMenus();
+  // A larger window gives its room to the panes that can use it.
+  void LetClientGrow();
   void ArrangeStackingAndFocus();
 
   // Commands and their dispatcher
