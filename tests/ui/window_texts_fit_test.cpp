@@ -35,6 +35,12 @@ class WindowTextsFitTest : public test::WindowTest {
  public:
   WindowTextsFitTest() : WindowTest(true) {}
 
+ protected:
+  // The symbols the program ships, so the Symbols panel has its rows.
+  void Prepare() override {
+    Write("symbols.txt", test::ReadFile(CORVELLA_TEST_DATA "/../../../data/symbols.txt"));
+  }
+
  private slots:
   void problemsWrapWithinThePane();
   void statusMessageHasTheLineToItself();
@@ -118,7 +124,9 @@ void WindowTextsFitTest::clientAreaGrowsWithTheWindow() {
     QCOMPARE(kept[k]->geometry(), before[static_cast<std::size_t>(k)]);
   // The wider symbol list shows more columns and still no sliver beyond them.
   auto* symbols = qobject_cast<QAbstractItemView*>(list);
-  QVERIFY(test::RowRect(symbols, 12).top() == test::RowRect(symbols, 0).top());
+  QVERIFY(test::RowCount(symbols) > 200);
+  QCOMPARE(test::RowRect(symbols, 12).top(), test::RowRect(symbols, 0).top());
+  QVERIFY(test::RowRect(symbols, 12).right() < symbols->viewport()->width());
   QVERIFY(!symbols->horizontalScrollBar()->isVisible());
   // The program text, enlarged by a click, and the Edit Menus page cover the
   // larger client area.

@@ -124,13 +124,18 @@ int ColumnList::ColumnsWidth() const {
 }
 
 int ColumnList::ShownColumns() const {
-  if (widestRow_ <= 0) return columns_;
-  return qBound(1, ColumnsWidth() / widestRow_, columns_);
+  if (firstColumnWidth_ <= 0) return columns_;
+  const int byShare = (ColumnsWidth() + firstColumnWidth_ / 2) / firstColumnWidth_;
+  const int byWidest = widestRow_ > 0 ? ColumnsWidth() / widestRow_ : byShare;
+  return qMax(1, qMin(byShare, byWidest));
 }
 
-// Each column takes an equal share of the width; a row wider than its share
-// would be cut, so the widest row decides how many columns there are.
+// The columns share the width equally. They are about as wide as the share
+// of the list's first width that its number of columns gives, so a wider list
+// shows more of them, and never narrower than the widest row, which they
+// would cut.
 void ColumnList::FitColumns() {
+  if (firstColumnWidth_ <= 0) firstColumnWidth_ = ColumnsWidth() / columns_;
   if (widestRow_ <= 0 && rows_) {
     QStyleOptionViewItem option;
     initViewItemOption(&option);

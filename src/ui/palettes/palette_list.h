@@ -54,14 +54,14 @@ class PaletteRows : public QAbstractListModel {
 };
 
 // A list whose rows run across whole columns and then on down the next line,
-// in the order the core gives them. The width is split into at most the
-// given number of columns, fewer when the widest row would not fit one; it
-// scrolls only down, never sideways.
+// in the order the core gives them. Its first width is split into the given
+// number of columns, fewer when the widest row would not fit one, and a wider
+// list shows more; it scrolls only down, never sideways.
 class ColumnList : public QListView {
   Q_OBJECT
  public:
   explicit ColumnList(int columns, QWidget* parent = nullptr);
-  // The most columns the list is split into.
+  // The columns its first width is split into.
   int columns() const { return columns_; }
   // The columns its width shows now.
   int ShownColumns() const;
@@ -90,6 +90,8 @@ class ColumnList : public QListView {
   int columns_;
   // The width the widest row needs, measured when the rows or the font change.
   int widestRow_ = 0;
+  // A column's width at the list's first width.
+  int firstColumnWidth_ = 0;
   PaletteRows* rows_ = nullptr;
 };
 
