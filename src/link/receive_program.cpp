@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "calculator/program_import.h"
+#include "calculator/program_variable.h"
 #include "link/link_messages.h"
 #include "link/send_program.h"
+#include "tokens/detokenizer.h"
 
 namespace corvella {
 
@@ -60,16 +63,11 @@ std::string PathOf(const CalculatorVariable& variable) {
 }  // namespace
 
 ProgramState ProgramStateOfFile(std::string_view file) {
-  // The variable's data starts at 0x56 with its big-endian size; its last
-  // byte is the program tag 0xDC, and the flag byte below it has bit 3 set
-  // while the program is still text.
-  constexpr std::size_t kData = 0x56;
-  if (file.size() < kData + 4) return ProgramState::Unknown;
-  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(file[at]); };
-  const std::size_t length = byte(kData) << 8 | byte(kData + 1);
-  const std::size_t end = kData + 2 + length;
-  if (length < 2 || end > file.size() || byte(end - 1) != 0xDC) return ProgramState::Unknown;
-  return (byte(end - 2) & 0x08) ? ProgramState::Text : ProgramState::Tokenized;
+  const FoundVariable variable = FindProgramVariable(file);
+  if (!variable.ok()) return ProgramState::Unknown;
+  const std::optional<bool> tokenized = IsTokenizedVariable(variable->data);
+  if (!tokenized) return ProgramState::Unknown;
+  return *tokenized ? ProgramState::Tokenized : ProgramState::Text;
 }
 
 const char* ProgramStateName(ProgramState state) {

@@ -25,6 +25,9 @@ inline constexpr std::size_t kDescriptionMaxLength = 48;
 
 class MenuRecord {
  public:
+  // The menu's name. It keeps the name of the calculator statement that
+  // shows it (Title "Alg"); the window labels it "Menu:" and calls an entry
+  // "Title:", so code that speaks to the user says "menu name".
   std::string Title;
 
   std::string& Item(int e) { return items_[e - 1]; }
@@ -48,7 +51,7 @@ class MenuRecord {
 // length, as the window's fields cut it, so a long loaded text is shown cut.
 class Page {
  public:
-  const std::string& Title() const { return title_; }
+  const std::string& Title() const { return title_; }  // the menu name, as in MenuRecord
   const std::string& Item(int k) const { return items_[k - 1]; }
   const std::string& Description(int n) const { return descriptions_[n - 1]; }
 

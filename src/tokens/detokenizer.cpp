@@ -452,6 +452,16 @@ DetokenizedProgram DetokenizeVariable(std::string_view variable, std::size_t off
   }
 }
 
+std::optional<bool> IsTokenizedVariable(std::string_view variable) {
+  if (variable.size() < 2) return std::nullopt;
+  const std::size_t size =
+      (static_cast<unsigned char>(variable[0]) << 8) | static_cast<unsigned char>(variable[1]);
+  if (size < 2 || size > variable.size() - 2) return std::nullopt;
+  const std::string_view content = variable.substr(2, size);
+  if (static_cast<std::uint8_t>(content[size - 1]) != kFunctionTag) return std::nullopt;
+  return (static_cast<std::uint8_t>(content[size - 2]) & kTextFormFlag) == 0;
+}
+
 std::string Utf8OfCalculatorText(std::string_view codes) {
   std::string utf8;
   utf8.reserve(codes.size());

@@ -9,6 +9,7 @@
 // character codes; Utf8OfCalculatorText shows them as Unicode.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,11 @@ struct ProgramText {
 // first byte (its 2-byte size word) stands in its file.
 using DetokenizedProgram = ResultOf<ProgramText>;
 DetokenizedProgram DetokenizeVariable(std::string_view variable, std::size_t offset = 0);
+
+// Whether a program or function variable (its size word and what follows) is
+// tokenized, told by its flag byte alone, without reading the body; nothing
+// when the variable is not laid out as a program or function.
+std::optional<bool> IsTokenizedVariable(std::string_view variable);
 
 // Calculator codes as UTF-8: each code as the character Corvella shows for
 // it, and the few codes Corvella has no byte for (the arrows ← ↑ ↓ among

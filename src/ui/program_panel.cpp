@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "model/program_grammar.h"
 #include "model/program_statements.h"
 #include "platform/shown_text.h"
 #include "platform/twips.h"
@@ -43,9 +44,9 @@ ProgramPanel::ProgramPanel(ControlTable& table, QObject* parent) : QObject(paren
   copyButton_ = table.Add<QPushButton>({.name = "CopyClipboardCmd", .place = {2160, 6120, 1455, 255}, .text = "Co&py to Clipboard",
       .tip = "Copies program to clipboard.  Then, 1. Open TI-Link 2. Clear TI-Link Program Area 3. Paste program from clipboard "});
   QWidget* strip = table.parent();
-  table.AddMember(formOptions_, 0, strip, {.name = "ProgramOption", .place = {4320, 6120, 1335, 255}, .text = "Ta&vlo Toolbar", .tip = "Toolbar to be used within Tavlo 3.0", .back = kLightYellow});
-  table.AddMember(formOptions_, 1, strip, {.name = "ProgramOption", .place = {5760, 6120, 1335, 255}, .text = "Std Toolba&r", .tip = "Makes Standard TI Toolbar", .back = kLightYellow});
-  table.AddMember(formOptions_, 2, strip, {.name = "ProgramOption", .place = {7200, 6120, 1815, 255}, .text = "E&QW Toolbar",
+  table.AddMember(formOptions_, 0, strip, {.name = "ProgramOption", .place = {4320, 6120, 1335, 255}, .text = kProgramForms[0].mnemonic, .tip = "Toolbar to be used within Tavlo 3.0", .back = kLightYellow});
+  table.AddMember(formOptions_, 1, strip, {.name = "ProgramOption", .place = {5760, 6120, 1335, 255}, .text = kProgramForms[1].mnemonic, .tip = "Makes Standard TI Toolbar", .back = kLightYellow});
+  table.AddMember(formOptions_, 2, strip, {.name = "ProgramOption", .place = {7200, 6120, 1815, 255}, .text = kProgramForms[2].mnemonic,
       .tip = "Makes Toolbar to be used directly within EQW - eqwprgm1 - eqwprgm9", .back = kLightYellow});
   statementLinesBox_ = table.Add<QCheckBox>({.name = "StatementLines", .place = {120, 6120, 1935, 255}, .text = "&Break into lines",
       .tip = "Shows the program one statement per line, as the calculator's editor shows it; Copy copies what is shown"});
@@ -82,16 +83,18 @@ ProgramPanel::ProgramPanel(ControlTable& table, QObject* parent) : QObject(paren
   connect(statementLinesBox_, &QCheckBox::toggled, this, &ProgramPanel::ShowStatementLines);
 }
 
+// The options stand in the order of the forms' table, which gives their captions.
 ProgramForm ProgramPanel::SelectedForm() const {
-  if (formOptions_(1)->isChecked()) return ProgramForm::Standard;
-  if (formOptions_(2)->isChecked()) return ProgramForm::Eqw;
-  return ProgramForm::Matrix;
+  for (std::size_t i = 1; i < kProgramForms.size(); ++i)
+    if (formOptions_(static_cast<int>(i))->isChecked()) return kProgramForms[i].form;
+  return kProgramForms[0].form;
 }
 
 void ProgramPanel::SelectForm(ProgramForm form) {
-  QRadioButton* option = formOptions_(form == ProgramForm::Standard ? 1
-                                      : form == ProgramForm::Eqw    ? 2
-                                                                    : 0);
+  int index = 0;
+  for (std::size_t i = 0; i < kProgramForms.size(); ++i)
+    if (kProgramForms[i].form == form) index = static_cast<int>(i);
+  QRadioButton* option = formOptions_(index);
   const QSignalBlocker quiet(option);
   option->setChecked(true);
 }
