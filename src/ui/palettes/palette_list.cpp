@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/palettes/palette_list.h"
 
-#include <QAbstractItemDelegate>
 #include <QBrush>
 #include <QColor>
 #include <QEvent>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <cstdint>
 #include <utility>
 
@@ -27,6 +27,23 @@ QString CharacterTip(unsigned char byte) {
                                    .arg(QString::fromStdString(MissingCharacterSentence(byte)));
   return QStringLiteral("%1  %2\n%3").arg(CharOfByte(byte), name, where);
 }
+
+// Each row fills its cell of the grid, so a click anywhere in the cell takes
+// it; the width its text needs is the plain delegate's.
+class CellDelegate : public QStyledItemDelegate {
+ public:
+  explicit CellDelegate(QListView* view) : QStyledItemDelegate(view), view_(view) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return view_->gridSize().isValid() ? view_->gridSize()
+                                       : QStyledItemDelegate::sizeHint(option, index);
+  }
+  int TextWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    return QStyledItemDelegate::sizeHint(option, index).width();
+  }
+
+ private:
+  QListView* view_;
+};
 
 }  // namespace
 
@@ -80,8 +97,9 @@ ColumnList::ColumnList(int columns, QWidget* parent)
   setFlow(QListView::LeftToRight);
   setWrapping(true);
   setResizeMode(QListView::Adjust);
-  // Each row as wide as its text, which its column holds whole.
+  // Asked at every layout, so the rows follow a new grid size.
   setUniformItemSizes(false);
+  setItemDelegate(new CellDelegate(this));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
@@ -140,7 +158,9 @@ void ColumnList::FitColumns() {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     for (int row = 0; row < rows_->rowCount(); ++row)
-      widestRow_ = qMax(widestRow_, itemDelegate()->sizeHint(option, rows_->index(row)).width());
+      widestRow_ =
+          qMax(widestRow_,
+               static_cast<CellDelegate*>(itemDelegate())->TextWidth(option, rows_->index(row)));
   }
   setGridSize(QSize(ColumnsWidth() / ShownColumns(), RowHeight()));
 }
