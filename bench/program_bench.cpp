@@ -74,7 +74,7 @@ void LoadMenuBarFile(benchmark::State& state) {
   for (auto _ : state) {
     MenuBar bar;
     bar.NewMenuBar();
-    corvella::GetFromDisk(file.folder(), LargeFile::kName, bar);
+    (void)corvella::LoadMenuBarFile(file.folder() / LargeFile::kName, bar);
     benchmark::DoNotOptimize(bar.MenuCount);
   }
   state.SetBytesProcessed(static_cast<int64_t>(

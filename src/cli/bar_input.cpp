@@ -1,24 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/bar_input.h"
 
-#include <filesystem>
 #include <ostream>
+#include <utility>
 
-#include "storage/file_io.h"
+#include "storage/menu_bar_file.h"
 
 namespace corvella {
 
 ResultOf<LoadedBar> LoadBarFile(const std::string& file) {
-  const std::filesystem::path path(file);
-  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  const ResultOf<std::string> bytes = ReadFileChecked(folder, path.filename().string());
-  if (!bytes.ok())
-    return ResultOf<LoadedBar>::Fail("cannot read \"" + file + "\": " + bytes.error());
   LoadedBar loaded;
   loaded.bar.NewMenuBar();
-  loaded.notes = ReadMenuBar(*bytes, loaded.bar);
-  loaded.bar.GoToMenu(1);
-  loaded.bar.ShowPage();
+  ResultOf<LoadNotes> notes = LoadMenuBarFile(file, loaded.bar);
+  if (!notes.ok())
+    return ResultOf<LoadedBar>::Fail("cannot read \"" + file + "\": " + notes.error());
+  loaded.notes = std::move(*notes);
   return loaded;
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 // The link to a calculator: the cable kinds, the settings of one link and the
-// interface the window and corvella-build send through. TilpLink talks to a
+// interface the window and corvella-build send and receive through. TilpLink talks to a
 // real cable; tests put a fake in its place. A link is opened, used for a few
 // steps and closed; each step answers with the link library's own code and
 // words, which SendProgramToCalculator and the receive's functions turn into

@@ -41,8 +41,6 @@ namespace grammar {
 inline constexpr char kQuote = '"';
 // Between an entry and its descriptions inside one matrix cell.
 inline constexpr char kMatrixSeparator = '\xA8';
-// The calculator's store arrow.
-inline constexpr char kStoreArrow = '\xBB';
 inline constexpr std::string_view kProgramHead = ":():Prgm:";
 inline constexpr std::string_view kEndPrgm = "EndPrgm";
 inline constexpr std::string_view kTitle = "Title";
@@ -56,18 +54,17 @@ inline constexpr std::string_view kLabel = "Lbl ";
 inline constexpr std::string_view kInsertCall = "ins(";  // EQW's routine, taking the equation
 inline constexpr std::string_view kMatrixOpen = "[[";
 inline constexpr std::string_view kMatrixVariable = "templib";
-inline constexpr std::string_view kStoreToMatrixVariable = "\xBBtemplib";
 
 // Joins constant pieces into one constant text at compile time, so that a
 // frame is written from the keywords above and still costs one copy.
-template <const std::string_view&... Parts>
+template <const std::string_view&... Pieces>
 struct Joined {
-  static constexpr std::size_t kSize = (Parts.size() + ...);
+  static constexpr std::size_t kSize = (Pieces.size() + ...);
   static constexpr std::array<char, kSize> kChars = [] {
     std::array<char, kSize> out{};
     std::size_t at = 0;
-    ((std::copy(Parts.begin(), Parts.end(), out.begin() + static_cast<std::ptrdiff_t>(at)),
-      at += Parts.size()),
+    ((std::copy(Pieces.begin(), Pieces.end(), out.begin() + static_cast<std::ptrdiff_t>(at)),
+      at += Pieces.size()),
      ...);
     return out;
   }();
@@ -77,7 +74,7 @@ struct Joined {
 namespace piece {
 inline constexpr std::string_view kColon = ":";
 inline constexpr std::string_view kClose = "]";
-inline constexpr std::string_view kStore = "\xBB";
+inline constexpr std::string_view kStore = "\xBB";  // the calculator's store arrow
 inline constexpr std::string_view kCallConvlib = ":convlib(";
 inline constexpr std::string_view kDelVar = "):DelVar ";
 inline constexpr std::string_view kDispHome = ":DispHome:";
@@ -86,6 +83,9 @@ inline constexpr std::string_view kDefineInsert =
 inline constexpr std::string_view kReturn = "Return:";
 inline constexpr std::string_view kReturnFromLabel = "):return:";
 }  // namespace piece
+
+inline constexpr std::string_view kStoreToMatrixVariable =
+    Joined<piece::kStore, kMatrixVariable>::kText;
 
 // The frames each builder writes around the menus' texts.
 inline constexpr std::string_view kMatrixStart = Joined<kProgramHead, kMatrixOpen>::kText;

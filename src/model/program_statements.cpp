@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "model/program_grammar.h"
+
 namespace corvella {
 
 namespace {
@@ -13,7 +15,7 @@ void CutLine(std::string_view line, std::vector<std::string>& statements) {
   bool inString = false;
   std::size_t start = 0;
   for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '"') {
+    if (line[i] == grammar::kQuote) {
       inString = !inString;
     } else if (line[i] == ':' && !inString) {
       statements.emplace_back(line.substr(start, i - start));

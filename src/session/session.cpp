@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calculator/calculator_names.h"
+#include "calculator/program_export.h"
 #include "storage/master_library.h"
 #include "storage/menu_bar_file.h"
 
@@ -32,10 +33,7 @@ bool Session::HasUnsavedChanges(const MenuBar& bar) const {
 // hand edit lasts until then.
 void Session::Rebuild() {
   programEdited_ = false;
-  if (bar_.MenuCount == 0)
-    program_.reset();
-  else
-    program_ = BuildProgram(bar_, form_);
+  program_ = ProgramOf(bar_, form_);
 }
 
 bool Session::RecordEdit(const MenuBar& before) {
@@ -226,42 +224,30 @@ void Session::New() {
   RecordFileStep(std::move(before));
 }
 
-void Session::TakeLoaded(const std::filesystem::path& file, const std::string& bytes) {
+// A file that cannot be read is no step and changes nothing; the message
+// names it and gives the system's reason.
+Result Session::Load(const std::string& verb, const std::filesystem::path& file) {
   SessionState before = Current(true);
-  bar_.NewMenuBar();
-  loadNotes_ = ReadMenuBar(bytes, bar_);
-  bar_.GoToMenu(1);
-  bar_.ShowPage();
+  ResultOf<LoadNotes> notes = LoadMenuBarFile(file, bar_);
+  if (!notes.ok())
+    return Result::Fail("Could not " + verb + " \"" + file.filename().string() +
+                        "\": " + notes.error() + ".");
+  loadNotes_ = std::move(*notes);
   openFile_ = file;
   savedText_ = MenuBarFileText(bar_);
   fileNameText_ = FileNameTextOf(file.filename().string());
   RecordFileStep(std::move(before));
+  return Result::Ok();
 }
-
-namespace {
-
-Result Unreadable(const std::string& verb, const std::filesystem::path& file) {
-  return Result::Fail("Could not " + verb + " \"" + file.filename().string() +
-                      "\": the file is gone or cannot be read.");
-}
-
-}  // namespace
 
 Result Session::LoadPicked() {
   if (pickedFile_.empty()) return Result::Fail("No file is picked.");
-  const std::optional<std::string> bytes = ReadFile(folder_, pickedFile_);
-  if (!bytes) return Unreadable("load", pickedFile_);
-  TakeLoaded(folder_ / pickedFile_, *bytes);
-  pickedFile_.clear();
-  return Result::Ok();
+  Result loaded = Load("load", folder_ / pickedFile_);
+  if (loaded.ok()) pickedFile_.clear();
+  return loaded;
 }
 
-Result Session::LoadFrom(const std::filesystem::path& file) {
-  const std::optional<std::string> bytes = ReadFile(file.parent_path(), file.filename().string());
-  if (!bytes) return Unreadable("open", file);
-  TakeLoaded(file, *bytes);
-  return Result::Ok();
-}
+Result Session::LoadFrom(const std::filesystem::path& file) { return Load("open", file); }
 
 std::string Session::UnsavedChangesQuestion() const {
   if (fileNameText_.empty()) return "The menu bar has unsaved changes. Save them?";

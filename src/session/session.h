@@ -201,7 +201,7 @@ class Session {
   void RecordFileStep(SessionState before);
   bool Rearrange(bool (MenuBar::*change)());
   // Takes a bar read from a file as a Load does, as a step.
-  void TakeLoaded(const std::filesystem::path& file, const std::string& bytes);
+  Result Load(const std::string& verb, const std::filesystem::path& file);
   void Rebuild();
 
   std::filesystem::path folder_;

@@ -165,12 +165,15 @@ Result SaveMenu2Disk(const std::filesystem::path& folder, const std::string& fil
   return result;
 }
 
-LoadNotes GetFromDisk(const std::filesystem::path& folder, const std::string& currentFile,
-                      MenuBar& bar) {
-  bar.CountMenusUpTo(0);
-  const ResultOf<std::string> bytes = ReadFileChecked(folder, currentFile);
-  if (!bytes.ok()) return {"The file cannot be read: " + bytes.error() + "."};
-  return ReadMenuBar(*bytes, bar);
+ResultOf<LoadNotes> LoadMenuBarFile(const std::filesystem::path& file, MenuBar& bar) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const ResultOf<std::string> bytes = ReadFileChecked(folder, file.filename().string());
+  if (!bytes.ok()) return ResultOf<LoadNotes>::Fail(bytes.error());
+  bar.NewMenuBar();
+  LoadNotes notes = ReadMenuBar(*bytes, bar);
+  bar.GoToMenu(1);
+  bar.ShowPage();
+  return notes;
 }
 
 std::string BaseName(const std::string& file) { return file.substr(0, file.find('.')); }

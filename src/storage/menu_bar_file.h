@@ -36,10 +36,11 @@ LoadNotes ReadMenuBar(std::string_view bytes, MenuBar& bar);
 Result SaveMenu2Disk(const std::filesystem::path& folder, const std::string& fileNameTxt,
                      const MenuBar& bar, std::string& fileName);
 
-// Loads currentFile into the bar (which the caller has reset). A file that
-// cannot be read loads nothing, and the note says why.
-LoadNotes GetFromDisk(const std::filesystem::path& folder, const std::string& currentFile,
-                      MenuBar& bar);
+// Loads a menu bar file as Load does: the bar is reset (its scratch places
+// kept), read, and shown on menu 1; the result holds what a damaged file
+// lacked. A file that cannot be read leaves the bar as it was and fails with
+// the system's reason.
+ResultOf<LoadNotes> LoadMenuBarFile(const std::filesystem::path& file, MenuBar& bar);
 
 // The text before the first ".".
 std::string BaseName(const std::string& file);

@@ -84,10 +84,11 @@ CalculatorFiles::CalculatorFiles(Session& session, Platform& platform, QWidget* 
     : session_(session), platform_(platform), window_(window) {}
 
 std::optional<std::string> CalculatorFiles::ProgramOrRefuse(const char* refusal) {
-  if (const std::optional<std::string>& program = session_.Program())
-    return session_.ProgramEdited() || !asShown_ ? *program : asShown_(*program);
-  platform_.ShowMessage(std::string(refusal) + "There is no program yet: type a menu name first.");
-  return std::nullopt;
+  if (!session_.Program()) {
+    platform_.ShowMessage(std::string(refusal) + kNoProgramYet);
+    return std::nullopt;
+  }
+  return shownProgram_ ? shownProgram_() : *session_.Program();
 }
 
 // The program is the one Copy to Clipboard would copy. Whatever the text
@@ -194,9 +195,11 @@ CalculatorLink& CalculatorFiles::Link() {
 // The program received is the file's, as Import reads it: its name proposes
 // the File Name text.
 std::optional<ImportedBar> CalculatorFiles::Receive() {
-  ReceiveDialog dialog(platform_, Link(), session_.ProgramFolder(), window_);
+  ReceiveDialog dialog(platform_, Link(), session_.Model(), session_.ProgramFolder(), window_);
   dialog.exec();
   window_->activateWindow();
+  if (const std::optional<LinkSettings>& tried = dialog.LinkTried())
+    session_.SetModel(tried->model);
   const std::optional<ReceivedProgram>& received = dialog.Received();
   if (!received) return {};
   if (!received->keptFile.empty()) session_.SetProgramFolder(dialog.KeepFolder());

@@ -62,8 +62,8 @@ class CalculatorFiles {
   void SetLink(CalculatorLink* link) { link_ = link; }
   // How the window shows a built program (one line, or a statement a line):
   // Copy, Export and Send take what is shown.
-  void SetProgramView(std::function<std::string(const std::string&)> asShown) {
-    asShown_ = std::move(asShown);
+  void SetProgramView(std::function<std::string()> shownProgram) {
+    shownProgram_ = std::move(shownProgram);
   }
 
  private:
@@ -73,7 +73,7 @@ class CalculatorFiles {
   // The program as shown, or nothing after the user was told there is none.
   std::optional<std::string> ProgramOrRefuse(const char* refusal);
 
-  std::function<std::string(const std::string&)> asShown_;
+  std::function<std::string()> shownProgram_;
   std::unique_ptr<CalculatorLink> ownLink_;
   CalculatorLink* link_ = nullptr;
 };

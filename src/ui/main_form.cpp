@@ -161,8 +161,10 @@ void MainForm::ConnectParts() {
   connect(editMenusPage_, &EditMenusPage::edited, this, &MainForm::ShowSessionState);
   // Typing marks the title at once; leaving the field stores what it marks.
   connect(editingPage_, &EditingPage::typed, this, [this] {
-    setWindowModified(session_.HasUnsavedChanges(editingPage_->Fields()));
-    CheckProblems(editingPage_->WithFieldsStored());
+    const MenuBar typed = editingPage_->WithFieldsStored();
+    setWindowModified(session_.HasUnsavedChanges(typed));
+    CheckProblems(typed);
+    ShowPreview(typed);
     emit sessionChanged();
   });
   connect(fileNameField_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -173,8 +175,7 @@ void MainForm::ConnectParts() {
   connect(programPanel_, &ProgramPanel::formChosen, this, [this] { Run(&MainForm::ChooseForm); });
   connect(programPanel_, &ProgramPanel::edited, this,
           [this](const std::string& bytes) { session_.EditProgram(bytes); });
-  calculatorFiles_.SetProgramView(
-      [this](const std::string& program) { return programPanel_->AsShown(program); });
+  calculatorFiles_.SetProgramView([this] { return ProgramBytes(); });
   connect(programPanel_, &ProgramPanel::boxClicked, this,
           [this] { Run(&MainForm::ToggleProgramBox); });
   panels_.aboutText->viewport()->installEventFilter(this);
@@ -190,9 +191,6 @@ void MainForm::ConnectParts() {
   connect(editMenusPage_, &EditMenusPage::saved, this, &MainForm::ShowStatus);
   TellTypingProblems(centralWidget(), *editingPage_,
                      [this](const QString& message) { ShowStatus(message); });
-  connect(this, &MainForm::sessionChanged, screenPreview_, [this] {
-    screenPreview_->Show(editingPage_->WithFieldsStored(), session_.Form(), session_.Model());
-  });
   connect(screenPreview_, &CalculatorScreenView::menuClicked, editingPage_, &EditingPage::OpenMenu);
   connect(screenPreview_, &CalculatorScreenView::modelChosen, this, [this](CalculatorModel model) {
     session_.SetModel(model);
@@ -279,7 +277,7 @@ void MainForm::ShowReplacedBar() {
 std::string MainForm::ProgramBytes() const {
   const std::optional<std::string>& program = session_.Program();
   if (!program) return {};
-  return session_.ProgramEdited() ? *program : programPanel_->AsShown(*program);
+  return programPanel_->Shown(*program, session_.ProgramEdited());
 }
 
 void MainForm::ChooseForm() { session_.SetForm(programPanel_->SelectedForm()); }
@@ -409,7 +407,12 @@ void MainForm::ShowSessionState() {
   RememberModel(session_.Model());
   ShowFolders();
   CheckProblems(session_.Bar());
+  ShowPreview(editingPage_->WithFieldsStored());
   emit sessionChanged();
+}
+
+void MainForm::ShowPreview(const MenuBar& bar) {
+  screenPreview_->Show(bar, session_.Form(), session_.Model());
 }
 
 void MainForm::Undo() { TakeStep(&Session::Undo); }

@@ -115,6 +115,7 @@ class MainForm : public QMainWindow {
   void RememberModel(CalculatorModel model);
   // Checks the bar in the session's form, for its calculator.
   void CheckProblems(const MenuBar& bar);
+  void ShowPreview(const MenuBar& bar);
   void GoToProblem(const Problem& problem);
   // Confirms an action in the status line for a few seconds.
   void ShowStatus(const QString& text);

@@ -123,10 +123,21 @@ void MainForm::ExportProgram() {
   ShowStatus(exported + problemList_->WithCount());
 }
 
-void MainForm::SendToCalculator() { ShowStatus(calculatorFiles_.Send()); }
+// The calculator tried in either dialog becomes the session's, also when
+// nothing was sent or taken: the check and the preview follow it.
+void MainForm::SendToCalculator() {
+  const QString status = calculatorFiles_.Send();
+  ShowSessionState();
+  ShowStatus(status);
+}
 
 void MainForm::ReceiveFromCalculator() {
-  if (MayDiscardChanges()) TakeImported(calculatorFiles_.Receive());
+  if (!MayDiscardChanges()) return;
+  const std::optional<ImportedBar> received = calculatorFiles_.Receive();
+  if (received)
+    TakeImported(received);
+  else
+    ShowSessionState();
 }
 
 void MainForm::ImportProgram() {

@@ -99,6 +99,10 @@ void ProgramPanel::SelectForm(ProgramForm form) {
   option->setChecked(true);
 }
 
+std::string ProgramPanel::Shown(const std::string& program, bool edited) const {
+  return edited ? program : AsShown(program);
+}
+
 std::string ProgramPanel::AsShown(const std::string& program) const {
   return statementLinesBox_->isChecked() ? StatementLines(program, kStatementLineEnd) : program;
 }
@@ -108,7 +112,7 @@ void ProgramPanel::ShowProgram(const std::optional<std::string>& bytes, bool edi
   if (bytes == shown_ && edited == edited_) return;
   shown_ = bytes;
   edited_ = edited;
-  ShowBytes(!bytes ? std::string(kNoMenuEntered) : edited ? *bytes : AsShown(*bytes));
+  ShowBytes(bytes ? Shown(*bytes, edited) : std::string(kNoMenuEntered));
 }
 
 void ProgramPanel::ShowBytes(const std::string& bytes) {

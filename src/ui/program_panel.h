@@ -43,9 +43,10 @@ class ProgramPanel : public QObject {
   // line) in the view chosen, a hand-edited one as it was typed. The box is
   // left as it is while it already shows it.
   void ShowProgram(const std::optional<std::string>& bytes, bool edited);
-  // A built program as the view chosen shows it: one line, or one statement
-  // per line with CR LF between them. What Copy, Export and Send take.
-  std::string AsShown(const std::string& program) const;
+  // A program as the box shows it, which is what Copy, Export and Send take:
+  // a hand-edited one as typed, a built one in the view chosen (one line, or
+  // one statement per line with CR LF between them).
+  std::string Shown(const std::string& program, bool edited) const;
   // Switches the box between its normal place and one that covers most of
   // the window.
   void ToggleSize();
@@ -70,6 +71,7 @@ class ProgramPanel : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  std::string AsShown(const std::string& program) const;
   // The other view: a built program is shown afresh, a hand edit is turned
   // over into it and handed back.
   void ShowStatementLines(bool shown);

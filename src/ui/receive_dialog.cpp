@@ -30,58 +30,16 @@ QString PathText(const CalculatorVariable& variable) {
   return QString::fromLatin1(CalculatorPath(variable.folder, variable.name));
 }
 
-constexpr CalculatorModel kModels[] = {CalculatorModel::Ti89, CalculatorModel::Ti92Plus,
-                                       CalculatorModel::Voyage200};
-
 }  // namespace
 
-LinkFields MakeLinkFields(CalculatorLink& link, QWidget* parent) {
-  LinkFields fields;
-  const LinkSettings remembered = RememberedLinkSettings();
-  const std::vector<LinkCable> present = link.PresentCables();
-  fields.cable = new QComboBox(parent);
-  fields.cable->setObjectName("CableCombo");
-  for (LinkCable cable : AllLinkCables()) {
-    QString text = LinkCableName(cable);
-    if (std::find(present.begin(), present.end(), cable) != present.end()) text += " (plugged in)";
-    fields.cable->addItem(text, static_cast<int>(cable));
-  }
-  fields.port = new QSpinBox(parent);
-  fields.port->setObjectName("PortSpin");
-  fields.port->setRange(kMinLinkPort, kMaxLinkPort);
-  fields.calculator = new QComboBox(parent);
-  fields.calculator->setObjectName("CalculatorCombo");
-  for (CalculatorModel model : kModels)
-    fields.calculator->addItem(CalculatorModelName(model), static_cast<int>(model));
-  // A cable found plugged in is proposed over one remembered that is not.
-  LinkCable cable = remembered.cable;
-  if (!present.empty() && std::find(present.begin(), present.end(), cable) == present.end())
-    cable = present.front();
-  fields.cable->setCurrentIndex(fields.cable->findData(static_cast<int>(cable)));
-  fields.port->setValue(cable == remembered.cable ? remembered.port : DefaultLinkPort(cable));
-  fields.calculator->setCurrentIndex(
-      fields.calculator->findData(static_cast<int>(remembered.model)));
-  QObject::connect(
-      fields.cable, &QComboBox::currentIndexChanged, fields.port,
-      [box = fields.cable, port = fields.port] {
-        port->setValue(DefaultLinkPort(static_cast<LinkCable>(box->currentData().toInt())));
-      });
-  return fields;
-}
-
-LinkSettings LinkFields::Chosen() const {
-  return {static_cast<LinkCable>(cable->currentData().toInt()), port->value(),
-          static_cast<CalculatorModel>(calculator->currentData().toInt())};
-}
-
-ReceiveDialog::ReceiveDialog(Platform& platform, CalculatorLink& link,
+ReceiveDialog::ReceiveDialog(Platform& platform, CalculatorLink& link, CalculatorModel model,
                              std::filesystem::path keepFolder, QWidget* parent)
     : QDialog(parent), platform_(platform), link_(link), keepFolder_(std::move(keepFolder)) {
   setObjectName("ReceiveDialog");
   setWindowTitle("Receive from Calculator");
   setFont(platform.InterfaceFont(8.25));
 
-  linkFields_ = MakeLinkFields(link_, this);
+  linkFields_ = MakeLinkFields(link_, model, this);
   listButton_ = new QPushButton("&List Programs", this);
   listButton_->setObjectName("ListButton");
   listButton_->setAutoDefault(false);
@@ -252,7 +210,8 @@ void ReceiveDialog::TakeReceived(const ReceivedVariable& received) {
 }
 
 void ReceiveDialog::KeepFile(const ReceivedVariable& received) {
-  const std::string extension = ProgramFileExtension(listedWith_.model);
+  const std::string extension =
+      ProgramFileExtension(listedWith_.value_or(linkFields_.Chosen()).model);
   const std::string path = platform_.ChooseSaveFile(
       "Keep Received File", keepFolder_ / (received.variable.name + extension),
       "Calculator program files (*" + extension + ");;All files (*)");

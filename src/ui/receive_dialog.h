@@ -35,17 +35,6 @@ namespace corvella {
 
 class Platform;
 
-// The cable, port and calculator fields, as Send's: the remembered settings,
-// the cables found plugged in marked and proposed, the port following the
-// cable.
-struct LinkFields {
-  QComboBox* cable = nullptr;
-  QSpinBox* port = nullptr;
-  QComboBox* calculator = nullptr;
-  LinkSettings Chosen() const;
-};
-LinkFields MakeLinkFields(CalculatorLink& link, QWidget* parent);
-
 struct ReceivedProgram {
   CalculatorVariable variable;
   BarFromProgram program;          // as Import reads it
@@ -57,14 +46,18 @@ class ReceiveDialog : public QDialog {
 
  public:
   // Received files are kept in `keepFolder` unless the user picks another.
-  ReceiveDialog(Platform& platform, CalculatorLink& link, std::filesystem::path keepFolder,
-                QWidget* parent);
+  // The calculator `model` is proposed; the one the programs were listed
+  // or received with is LinkTried's.
+  ReceiveDialog(Platform& platform, CalculatorLink& link, CalculatorModel model,
+                std::filesystem::path keepFolder, QWidget* parent);
   ~ReceiveDialog() override;
 
   // The program received and read, once the dialog closed accepted.
   const std::optional<ReceivedProgram>& Received() const { return received_; }
   // The folder a file was last kept in.
   const std::filesystem::path& KeepFolder() const { return keepFolder_; }
+  // The cable, port and calculator last listed or received with, if any.
+  const std::optional<LinkSettings>& LinkTried() const { return listedWith_; }
 
  public slots:
   // Receives the chosen program.
@@ -95,7 +88,7 @@ class ReceiveDialog : public QDialog {
   QPushButton* receiveButton_ = nullptr;
   QPushButton* cancelButton_ = nullptr;
   std::vector<ListedProgram> programs_;
-  LinkSettings listedWith_;
+  std::optional<LinkSettings> listedWith_;
   std::optional<ReceivedProgram> received_;
   std::filesystem::path keptFile_;
 

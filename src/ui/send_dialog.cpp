@@ -37,6 +37,45 @@ void RememberLinkSettings(const LinkSettings& chosen) {
   settings.setValue("link/port", chosen.port);
 }
 
+LinkFields MakeLinkFields(CalculatorLink& link, CalculatorModel model, QWidget* parent) {
+  LinkFields fields;
+  const LinkSettings remembered = RememberedLinkSettings();
+  const std::vector<LinkCable> present = link.PresentCables();
+  fields.cable = new QComboBox(parent);
+  fields.cable->setObjectName("CableCombo");
+  for (LinkCable cable : AllLinkCables()) {
+    QString text = LinkCableName(cable);
+    if (std::find(present.begin(), present.end(), cable) != present.end()) text += " (plugged in)";
+    fields.cable->addItem(text, static_cast<int>(cable));
+  }
+  fields.port = new QSpinBox(parent);
+  fields.port->setObjectName("PortSpin");
+  fields.port->setRange(kMinLinkPort, kMaxLinkPort);
+  fields.calculator = new QComboBox(parent);
+  fields.calculator->setObjectName("CalculatorCombo");
+  for (const CalculatorFacts& calculator : kCalculatorModels)
+    fields.calculator->addItem(QString::fromUtf8(calculator.name),
+                               static_cast<int>(calculator.model));
+  // A cable found plugged in is proposed over one remembered that is not.
+  LinkCable cable = remembered.cable;
+  if (!present.empty() && std::find(present.begin(), present.end(), cable) == present.end())
+    cable = present.front();
+  fields.cable->setCurrentIndex(fields.cable->findData(static_cast<int>(cable)));
+  fields.port->setValue(cable == remembered.cable ? remembered.port : DefaultLinkPort(cable));
+  fields.calculator->setCurrentIndex(fields.calculator->findData(static_cast<int>(model)));
+  QObject::connect(
+      fields.cable, &QComboBox::currentIndexChanged, fields.port,
+      [box = fields.cable, port = fields.port] {
+        port->setValue(DefaultLinkPort(static_cast<LinkCable>(box->currentData().toInt())));
+      });
+  return fields;
+}
+
+LinkSettings LinkFields::Chosen() const {
+  return {static_cast<LinkCable>(cable->currentData().toInt()), port->value(),
+          static_cast<CalculatorModel>(calculator->currentData().toInt())};
+}
+
 SendDialog::SendDialog(Platform& platform, CalculatorLink& link, SendJob job, QWidget* parent)
     : QDialog(parent), platform_(platform), link_(link), job_(std::move(job)) {
   setObjectName("SendDialog");
@@ -54,33 +93,7 @@ SendDialog::SendDialog(Platform& platform, CalculatorLink& link, SendJob job, QW
   folderField_->setMaxLength(static_cast<int>(kMaxCalculatorNameLength));
   folderField_->setToolTip("The calculator folder the program goes to");
 
-  const LinkSettings remembered = RememberedLinkSettings();
-  const std::vector<LinkCable> present = link_.PresentCables();
-  cableBox_ = new QComboBox(this);
-  cableBox_->setObjectName("CableCombo");
-  for (LinkCable cable : AllLinkCables()) {
-    QString text = LinkCableName(cable);
-    if (std::find(present.begin(), present.end(), cable) != present.end()) text += " (plugged in)";
-    cableBox_->addItem(text, static_cast<int>(cable));
-  }
-  portBox_ = new QSpinBox(this);
-  portBox_->setObjectName("PortSpin");
-  portBox_->setRange(kMinLinkPort, kMaxLinkPort);
-  calculatorBox_ = new QComboBox(this);
-  calculatorBox_->setObjectName("CalculatorCombo");
-  for (const CalculatorFacts& calculator : kCalculatorModels)
-    calculatorBox_->addItem(QString::fromUtf8(calculator.name), static_cast<int>(calculator.model));
-
-  // A cable found plugged in is proposed over one remembered that is not.
-  LinkCable cable = remembered.cable;
-  if (!present.empty() && std::find(present.begin(), present.end(), cable) == present.end())
-    cable = present.front();
-  cableBox_->setCurrentIndex(cableBox_->findData(static_cast<int>(cable)));
-  portBox_->setValue(cable == remembered.cable ? remembered.port : DefaultLinkPort(cable));
-  calculatorBox_->setCurrentIndex(calculatorBox_->findData(static_cast<int>(job_.model)));
-  connect(cableBox_, &QComboBox::currentIndexChanged, this, [this] {
-    portBox_->setValue(DefaultLinkPort(static_cast<LinkCable>(cableBox_->currentData().toInt())));
-  });
+  linkFields_ = MakeLinkFields(link_, job_.model, this);
 
   problem_ = new QLabel(this);
   problem_->setObjectName("SendProblem");
@@ -102,16 +115,16 @@ SendDialog::SendDialog(Platform& platform, CalculatorLink& link, SendJob job, QW
   for (QLineEdit* field : {nameField_, folderField_})
     connect(field, &QLineEdit::textEdited, problem_, &QLabel::hide);
   // A failure told of one cable, port or calculator says nothing of another.
-  for (QComboBox* box : {cableBox_, calculatorBox_})
+  for (QComboBox* box : {linkFields_.cable, linkFields_.calculator})
     connect(box, &QComboBox::currentIndexChanged, problem_, &QLabel::hide);
-  connect(portBox_, &QSpinBox::valueChanged, problem_, &QLabel::hide);
+  connect(linkFields_.port, &QSpinBox::valueChanged, problem_, &QLabel::hide);
 
   auto* fields = new QFormLayout;
   fields->addRow("Program &name:", nameField_);
   fields->addRow("&Folder:", folderField_);
-  fields->addRow("Ca&ble:", cableBox_);
-  fields->addRow("&Port:", portBox_);
-  fields->addRow("&Calculator:", calculatorBox_);
+  fields->addRow("Ca&ble:", linkFields_.cable);
+  fields->addRow("&Port:", linkFields_.port);
+  fields->addRow("&Calculator:", linkFields_.calculator);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addWidget(problem_);
@@ -134,18 +147,13 @@ SendDialog::~SendDialog() {
   if (worker_.joinable()) worker_.join();
 }
 
-LinkSettings SendDialog::ChosenSettings() const {
-  return {static_cast<LinkCable>(cableBox_->currentData().toInt()), portBox_->value(),
-          static_cast<CalculatorModel>(calculatorBox_->currentData().toInt())};
-}
-
 void SendDialog::accept() {
   if (sending_) return;
   const CalculatorName name = CheckProgramName(nameField_->text().toStdString());
   if (!name.ok()) return ShowProblem(name.error(), nameField_);
   const CalculatorName folder = CheckFolderName(folderField_->text().toStdString());
   if (!folder.ok()) return ShowProblem(folder.error(), folderField_);
-  const LinkSettings settings = ChosenSettings();
+  const LinkSettings settings = linkFields_.Chosen();
   RememberLinkSettings(settings);
   if (worker_.joinable()) worker_.join();
   cancel_ = false;
@@ -173,8 +181,9 @@ void SendDialog::ShowProblem(const std::string& text, QWidget* field) {
 
 void SendDialog::SetSending(bool sending) {
   sending_ = sending;
-  for (QWidget* input : std::initializer_list<QWidget*>{nameField_, folderField_, cableBox_,
-                                                        portBox_, calculatorBox_, sendButton_})
+  for (QWidget* input :
+       std::initializer_list<QWidget*>{nameField_, folderField_, linkFields_.cable,
+                                       linkFields_.port, linkFields_.calculator, sendButton_})
     input->setEnabled(!sending);
   cancelButton_->setEnabled(true);
   cancelButton_->setText("Cancel");

@@ -50,6 +50,17 @@ struct SendJob {
 LinkSettings RememberedLinkSettings();
 void RememberLinkSettings(const LinkSettings& settings);
 
+// The cable, port and calculator fields of Send and Receive: the remembered
+// cable and port, the cables found plugged in marked and proposed, the port
+// following the cable, and `model` proposed as the calculator.
+struct LinkFields {
+  QComboBox* cable = nullptr;
+  QSpinBox* port = nullptr;
+  QComboBox* calculator = nullptr;
+  LinkSettings Chosen() const;
+};
+LinkFields MakeLinkFields(CalculatorLink& link, CalculatorModel model, QWidget* parent);
+
 class SendDialog : public QDialog {
   Q_OBJECT
 
@@ -70,7 +81,6 @@ class SendDialog : public QDialog {
   void reject() override;
 
  private:
-  LinkSettings ChosenSettings() const;
   void ShowProblem(const std::string& text, QWidget* field);
   void SetSending(bool sending);
   void Run(SendRequest request);
@@ -82,9 +92,7 @@ class SendDialog : public QDialog {
   SendJob job_;
   QLineEdit* nameField_ = nullptr;
   QLineEdit* folderField_ = nullptr;
-  QComboBox* cableBox_ = nullptr;
-  QSpinBox* portBox_ = nullptr;
-  QComboBox* calculatorBox_ = nullptr;
+  LinkFields linkFields_;
   QLabel* problem_ = nullptr;
   QProgressBar* progress_ = nullptr;
   QDialogButtonBox* buttons_ = nullptr;

@@ -45,8 +45,14 @@ MenuBar TwoMenus() {
 MenuBar Load(const TempFolder& folder, const std::string& name) {
   MenuBar bar;
   bar.NewMenuBar();
-  GetFromDisk(folder.path(), name, bar);
+  (void)LoadMenuBarFile(folder.path() / name, bar);
   return bar;
+}
+
+// The notes of a load into the bar, or the reason it could not be read.
+LoadNotes NotesOfLoad(const TempFolder& folder, const std::string& name, MenuBar& bar) {
+  const ResultOf<LoadNotes> notes = LoadMenuBarFile(folder.path() / name, bar);
+  return notes.ok() ? *notes : LoadNotes{"cannot be read: " + notes.error()};
 }
 
 // The bytes with every CR LF replaced by the given line end.
@@ -210,18 +216,18 @@ TEST(MenuBarFile, DeleteRemovesTheFileAndReportsAFileThatVanished) {
   EXPECT_FALSE(DeleteFileIn(folder.path(), "../x").ok());
 }
 
-// The load empties the count itself: a file that vanished since the list was
-// read leaves no menus counted, whatever the bar held before.
-TEST(MenuBarLoad, MissingFileLeavesNoMenusCountedAndSaysWhy) {
+// A file that vanished since the list was read, or a folder, is not read:
+// the bar stays as it was and the system's reason is given.
+TEST(MenuBarLoad, MissingFileLeavesTheBarAsItWasAndSaysWhy) {
   TempFolder folder;
   EXPECT_EQ(Load(folder, "gone.dat").MenuCount, 0);
   MenuBar bar = TwoMenus();
-  EXPECT_EQ(GetFromDisk(folder.path(), "gone.dat", bar),
-            LoadNotes{"The file cannot be read: No such file or directory."});
-  EXPECT_EQ(bar.MenuCount, 0);
+  EXPECT_EQ(NotesOfLoad(folder, "gone.dat", bar),
+            LoadNotes{"cannot be read: No such file or directory"});
+  EXPECT_EQ(MenuBarFileText(bar), MenuBarFileText(TwoMenus()));
   std::filesystem::create_directory(folder.path() / "dir.dat");
-  EXPECT_EQ(GetFromDisk(folder.path(), "dir.dat", bar),
-            LoadNotes{"The file cannot be read: it is a folder."});
+  EXPECT_EQ(NotesOfLoad(folder, "dir.dat", bar), LoadNotes{"cannot be read: it is a folder"});
+  EXPECT_EQ(MenuBarFileText(bar), MenuBarFileText(TwoMenus()));
 }
 
 TEST(MenuBarLoad, TwelveMenusLoadNine) {
@@ -229,7 +235,7 @@ TEST(MenuBarLoad, TwelveMenusLoadNine) {
   folder.Write("long.dat", Menus(12));
   MenuBar bar;
   bar.NewMenuBar();
-  EXPECT_EQ(GetFromDisk(folder.path(), "long.dat", bar),
+  EXPECT_EQ(NotesOfLoad(folder, "long.dat", bar),
             LoadNotes{"Only 9 of 12 menus fit: menus 10 to 12 were left out."});
   EXPECT_EQ(bar.MenuCount, 9);
   EXPECT_EQ(bar.Menus(9).Title, "M9");
@@ -334,7 +340,7 @@ TEST(MenuBarLoad, FileCutShortKeepsTheFieldsReadButDoesNotCountTheMenu) {
   folder.Write("cut.dat", bytes);  // 15 lines
   MenuBar bar;
   bar.NewMenuBar();
-  EXPECT_EQ(GetFromDisk(folder.path(), "cut.dat", bar),
+  EXPECT_EQ(NotesOfLoad(folder, "cut.dat", bar),
             LoadNotes{"Menu 2 (\"M2\") is incomplete and was dropped: the file ends inside it."});
   EXPECT_EQ(bar.MenuCount, 1);
   EXPECT_EQ(bar.Menus(2).Title, "M2");

@@ -41,6 +41,7 @@ struct ReceiveDialogControls {
       : dialog(dialog),
         cable(test::Child<QComboBox>(dialog, "CableCombo")),
         port(test::Child<QSpinBox>(dialog, "PortSpin")),
+        calculator(test::Child<QComboBox>(dialog, "CalculatorCombo")),
         list(test::Child<QPushButton>(dialog, "ListButton")),
         programs(test::Child<QTreeWidget>(dialog, "ProgramList")),
         keep(test::Child<QCheckBox>(dialog, "KeepFileCheck")),
@@ -64,6 +65,7 @@ struct ReceiveDialogControls {
   QDialog* dialog;
   QComboBox* cable;
   QSpinBox* port;
+  QComboBox* calculator;
   QPushButton* list;
   QTreeWidget* programs;
   QCheckBox* keep;
@@ -177,6 +179,10 @@ void ReceiveFromCalculatorTest::receivesTheChosenMenuBarAsOneStepToUndo() {
                      d.cable->setFocus(Qt::TabFocusReason);
                      QTest::keyClick(d.cable, Qt::Key_End);  // the emulator's cable: port 2
                      QCOMPARE(d.port->value(), 2);
+                     // The session's calculator is proposed; the one listed with becomes it.
+                     QCOMPARE(d.calculator->currentText(), QString("TI-89"));
+                     d.calculator->setFocus(Qt::TabFocusReason);
+                     QTest::keyClick(d.calculator, Qt::Key_End);
                      d.List();
                      // Programs only, the menu bar first and chosen.
                      QCOMPARE(d.programs->topLevelItemCount(), 2);
@@ -197,7 +203,9 @@ void ReceiveFromCalculatorTest::receivesTheChosenMenuBarAsOneStepToUndo() {
   QCOMPARE(ui().FileNameTxt->text(), QString("bar"));
   QVERIFY(platform_->messages.empty());
 
-  // One step takes it back; the link settings are there next time.
+  QCOMPARE(form_->session().Model(), CalculatorModel::Voyage200);
+
+  // One step takes it back; the link settings and the calculator are there next time.
   test::PressKey(Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(MenuBarFileText(doc()), before);
   FakeLink again = Calculator();
@@ -205,6 +213,7 @@ void ReceiveFromCalculatorTest::receivesTheChosenMenuBarAsOneStepToUndo() {
                    [](ReceiveDialogControls& d) {
                      QCOMPARE(d.cable->currentText(), QString("TiEmu virtual cable"));
                      QCOMPARE(d.port->value(), 2);
+                     QCOMPARE(d.calculator->currentText(), QString("Voyage 200"));
                    }),
            1);
   QCOMPARE(again.calls, std::vector<std::string>{"PresentCables"});
