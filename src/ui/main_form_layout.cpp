@@ -146,10 +146,11 @@ void MainForm::BuildMenus() {
          Px(kClientHeightTwips) + bar->sizeHint().height() + status->sizeHint().height());
 }
 
-// A larger window gives its room to the program box, the palette panels and
-// the Edit Menus page, and shares the extra height with the problems; the
-// editing controls keep their places.
-void MainForm::LetClientGrow() {
+// The Problems pane. A larger window gives its room to the program box, the
+// palette panels and the Edit Menus page, and shares the extra height with
+// the problems; the editing controls keep their places.
+void MainForm::BuildPaneAndGrowth() {
+  problemList_ = ProblemList::AddPane(this);
   auto* growth = new ClientGrowth(this, QSize(Px(kClientWidthTwips), Px(kClientHeightTwips)));
   for (QWidget* wider : std::initializer_list<QWidget*>{
            panels_.aboutPanel, panels_.aboutText, panels_.symbolsPanel, panels_.symbolList,
