@@ -47,6 +47,7 @@ ReceiveDialog::ReceiveDialog(Platform& platform, CalculatorLink& link, Calculato
 
   programList_ = new QTreeWidget(this);
   programList_->setObjectName("ProgramList");
+  programList_->setAccessibleName(QStringLiteral("Calculator programs"));
   programList_->setRootIsDecorated(false);
   programList_->setHeaderLabels({"Program", "Size", "Form", "Menu bar"});
   programList_->header()->setStretchLastSection(false);

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +24,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
+#include "../link/fake_link.h"
 #include "platform/shown_text.h"
 #include "storage/menu_bar_file.h"
 #include "support/gui_driver.h"
@@ -85,6 +88,7 @@ class KeyboardAccessTest : public test::WindowTest {
   void paletteWindowsTakeTheFocusAndGiveItBack();
   void mainWindowKeysWorkInPaletteWindows();
   void everyControlOfEveryWindowHasAName();
+  void everyControlOfEveryDialogHasAName();
   void loadAndDeleteActOnTheHighlightedFile();
   void pasteIsTakenAsFarAsItCan();
   void tooLongFileNameIsRefusedWithAMessage();
@@ -529,6 +533,41 @@ void KeyboardAccessTest::everyControlOfEveryWindowHasAName() {
     }
   }
   QCOMPARE(windows, 6);
+}
+
+// The dialogs of the Calculator menu name every control that takes the focus
+// as well (the parts Qt builds into a control, such as a spin box's field,
+// are named by the control).
+void KeyboardAccessTest::everyControlOfEveryDialogHasAName() {
+  TypeMenu();
+  testing_link::FakeLink link;
+  form_->SetCalculatorLink(&link);
+  platform_->answers = {"Discard"};  // Receive asks first about the bar typed
+  for (const QString entry : {"exportmenubar", "sendmenubar", "receivemenubar"}) {
+    QStringList unnamed;
+    bool opened = false;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, this, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog || !dialog->isVisible()) return;
+      watch.stop();
+      opened = true;
+      for (QWidget* control : dialog->findChildren<QWidget*>())
+        if (control->isVisibleTo(dialog) && control->focusPolicy() != Qt::NoFocus &&
+            !control->objectName().startsWith("qt_") && AccessibleName(control).isEmpty())
+          unnamed << dialog->objectName() + "/" + control->objectName() + " (" +
+                         control->metaObject()->className() + ")";
+      dialog->reject();
+    });
+    watch.start();
+    QVERIFY(test::ChooseFromMenu(form_.get(), ui().CalculatorMenubar,
+                                 form_->findChild<QAction*>(entry)));
+    watch.stop();
+    QVERIFY(test::Reactivate(form_.get()));
+    QVERIFY2(opened, qPrintable(entry));
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+  }
 }
 
 // Click a.dat, Down to b.dat: Load and Delete act on b.dat. The keyboard

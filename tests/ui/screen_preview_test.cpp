@@ -6,6 +6,7 @@
 // model chosen in the preview.
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,9 +106,14 @@ void ScreenPreviewTest::shownFromTheCalculatorMenuAndRemembered() {
   QCOMPARE(PreviewScreen()->size(), QSize(168 * Scale(), 108 * Scale()));
   QCOMPARE(DarkColumns(13), (std::set<int>{0, 159}));
 
-  // The next start shows it again; closing it unticks the entry and is kept.
+  // The next start shows it again, beside the main window, which keeps the
+  // keyboard: typing goes on into the menu name. Closing it unticks the entry
+  // and is kept.
   Restart();
   QVERIFY(PreviewWindow()->isVisible());
+  QTest::qWait(100);
+  QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(form_.get()));
+  QCOMPARE(test::FocusName(), QString("Title"));
   QVERIFY(ui().previewmenubar->isChecked());
   PreviewWindow()->close();
   QVERIFY(!ui().previewmenubar->isChecked());

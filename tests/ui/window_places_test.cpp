@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include "support/gui_driver.h"
 #include "support/window_test.h"
@@ -33,6 +35,35 @@ std::vector<QWidget*> OpenWindows() {
   return open;
 }
 
+// Frames a window as such a window manager does: once the window is shown,
+// its inside goes to the screen's corner, with the frame reaching off the
+// screen, before the window looks at its frame.
+class InsideAtTheCorner : public QObject {
+ public:
+  explicit InsideAtTheCorner(QWidget* window) : window_(window) {
+    window->installEventFilter(this);
+  }
+  bool framed = false;
+  bool frameWasOff = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Show) {
+      window_->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        window_->windowHandle()->setGeometry(QRect(ScreenArea().topLeft(), window_->size()));
+        QCoreApplication::processEvents();  // the window system's news of the move
+        frameWasOff = !ScreenArea().contains(window_->frameGeometry());
+        framed = true;
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* window_;
+};
+
 }  // namespace
 
 class WindowPlacesTest : public test::WindowTest {
@@ -45,6 +76,7 @@ class WindowPlacesTest : public test::WindowTest {
   void windowsOpenWholeAndBesideTheMainWindow();
   void rememberedPlacesAreCheckedAgainstTheScreens_data();
   void rememberedPlacesAreCheckedAgainstTheScreens();
+  void mainWindowFramedOffTheScreenIsMovedOnIt();
 
  private:
   // Starts the window, with the palettes on a tall screen and the
@@ -121,6 +153,23 @@ void WindowPlacesTest::rememberedPlacesAreCheckedAgainstTheScreens() {
   // Where the user leaves it is remembered.
   window->move(frame.topLeft() + QPoint(1, 1));
   QTRY_COMPARE(QSettings().value(key).toRect().topLeft(), frame.topLeft() + QPoint(1, 1));
+}
+
+// A window manager may keep the window's inside where the window asked to
+// be and put its frame around it, so that the title bar lies above the
+// screen: once framed, the window is moved whole onto the screen.
+void WindowPlacesTest::mainWindowFramedOffTheScreenIsMovedOnIt() {
+  // The test platform keeps every frame at or below the desktop's top edge.
+  if (ScreenArea().top() < 10) QSKIP("needs a screen that starts lower than the desktop's top");
+  form_ = std::make_unique<MainForm>(*platform_, Folder());
+  InsideAtTheCorner framing(form_.get());
+  QVERIFY(test::ShowActive(form_.get()));
+  QTRY_VERIFY(framing.framed);
+  QVERIFY2(framing.frameWasOff, "the frame started off the screen");
+  QTRY_VERIFY2(ScreenArea().contains(form_->frameGeometry()),
+               qPrintable(QString("frame at %1,%2")
+                              .arg(form_->frameGeometry().left())
+                              .arg(form_->frameGeometry().top())));
 }
 
 }  // namespace corvella
