@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/keyboard_access.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QEvent>
@@ -87,18 +88,53 @@ void TellTooLong(QLineEdit* field, const QString& what,
   new LengthWatcher(field, what, tell);
 }
 
+namespace {
+
+// Opens the menu from the window's menu bar, the first one for none.
+void OpenMenu(QMainWindow* window, QAction* menu = nullptr) {
+  QMenuBar* bar = window->menuBar();
+  for (QAction* each : bar->actions()) {
+    if ((!menu || each == menu) && each->isVisible() && each->isEnabled()) {
+      bar->setActiveAction(each);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 void OpenMenuBarWithF10(QMainWindow* window) {
   auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
   f10->setObjectName("OpenMenuBar");
-  QObject::connect(f10, &QShortcut::activated, window, [window] {
-    QMenuBar* bar = window->menuBar();
-    for (QAction* menu : bar->actions()) {
-      if (menu->isVisible() && menu->isEnabled()) {
-        bar->setActiveAction(menu);
-        return;
-      }
-    }
-  });
+  QObject::connect(f10, &QShortcut::activated, window, [window] { OpenMenu(window); });
+}
+
+void ShareWindowKeys(QMainWindow* window, QWidget* other) {
+  // An action's shortcut works in every window it is added to.
+  for (QAction* menu : window->menuBar()->actions()) {
+    if (!menu->menu()) continue;
+    for (QAction* entry : menu->menu()->actions())
+      if (!entry->shortcuts().isEmpty()) other->addAction(entry);
+  }
+  // The keys of the window's menu bar and buttons, unless `other` has its own.
+  auto relay = [other](const QKeySequence& key, auto run) {
+    if (key.isEmpty()) return;
+    for (QAbstractButton* own : other->findChildren<QAbstractButton*>())
+      if (QKeySequence::mnemonic(own->text()) == key) return;
+    QObject::connect(new QShortcut(key, other), &QShortcut::activated, other, run);
+  };
+  auto openMenu = [window](QAction* menu) {
+    window->activateWindow();
+    OpenMenu(window, menu);
+  };
+  relay(QKeySequence(Qt::Key_F10), [openMenu] { openMenu(nullptr); });
+  for (QAction* menu : window->menuBar()->actions())
+    relay(QKeySequence::mnemonic(menu->text()), [openMenu, menu] { openMenu(menu); });
+  for (QAbstractButton* button : window->centralWidget()->findChildren<QAbstractButton*>()) {
+    relay(QKeySequence::mnemonic(button->text()), [button] {
+      if (button->isVisible() && button->isEnabled()) button->animateClick();
+    });
+  }
 }
 
 void KeepOutOfTabWhileShown(QWidget* cover, std::vector<QWidget*> covered) {

@@ -23,6 +23,13 @@ class EditingPage;
 // F10 opens the first menu of the window's menu bar, as on most desktops.
 void OpenMenuBarWithF10(QMainWindow* window);
 
+// Lets the main window's keys work while `other` (a palette window) is
+// active: the shortcuts of its menus' entries, F10 and its menus' Alt+letter
+// (which bring it forward with the menu open) and its buttons' Alt+letter.
+// A key a control of `other` takes for itself (typing or Undo in a field)
+// stays that control's.
+void ShareWindowKeys(QMainWindow* window, QWidget* other);
+
 // While `cover` is shown, Tab passes the controls it covers by; they take
 // the focus from Tab again once it is hidden.
 void KeepOutOfTabWhileShown(QWidget* cover, std::vector<QWidget*> covered);

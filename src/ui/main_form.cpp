@@ -55,7 +55,7 @@ MainForm::MainForm(Platform& platform, std::filesystem::path workingFolder, QWid
   BuildPanels(table);
   CreateActions();
   BuildMenus();
-  problemList_ = ProblemList::AddPane(this);
+  BuildPaneAndGrowth();
   ArrangeStackingAndFocus();
   ConnectParts();
 

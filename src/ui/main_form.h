@@ -78,6 +78,9 @@ class MainForm : public QMainWindow {
   void BuildControls(ControlTable& table);
   void BuildPanels(ControlTable& table);
   void BuildMenus();
+  // The Problems pane below the client area; a larger window gives its room
+  // to the panes that can use it.
+  void BuildPaneAndGrowth();
   void ArrangeStackingAndFocus();
 
   // Commands and their dispatcher

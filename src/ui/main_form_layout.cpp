@@ -14,10 +14,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/shown_text.h"
 #include "platform/twips.h"
+#include "ui/client_growth.h"
 #include "ui/control_table.h"
 #include "ui/edit_menus_page.h"
 #include "ui/editing_page.h"
@@ -35,6 +37,14 @@
 #include "ui/window_texts.h"
 
 namespace corvella {
+
+namespace {
+
+// The client area's design size, which is also its smallest.
+constexpr int kClientWidthTwips = 9210;
+constexpr int kClientHeightTwips = 6405;
+
+}  // namespace
 
 // Places are left, top, width, height in twips, inside the client area. The
 // buttons come first so the right-hand panels, which the lower row of them
@@ -93,6 +103,9 @@ void MainForm::BuildPanels(ControlTable& table) {
   // clang-format on
   palettes_ = new PaletteWindows(this, platform_, session_.Folder(), copied);
   connect(palettes_, &PaletteWindows::refused, this, &MainForm::ShowStatus);
+  // The window's keys work in the palette windows too.
+  connect(palettes_, &PaletteWindows::loaded, this,
+          [this](QWidget* form) { ShareWindowKeys(this, form); });
   for (ColumnList* list : {panels_.symbolList, panels_.commandList, panels_.customList})
     connect(list, &ColumnList::refused, this, &MainForm::ShowStatus);
 
@@ -124,12 +137,28 @@ void MainForm::BuildMenus() {
   addMenu("helpmenubar", "&Help", {aboutAction_});
   OpenMenuBarWithF10(this);
 
-  // The client area is 9210 x 6405 twips; the menu bar comes on top of it and
-  // the status line, which confirms what an action did, below it.
+  // The menu bar comes on top of the client area and the status line, which
+  // confirms what an action did, below it.
   QStatusBar* status = statusBar();
   status->setObjectName("StatusLine");
   KeepResultsInStatusLine(this);
-  resize(Px(9210), Px(6405) + bar->sizeHint().height() + status->sizeHint().height());
+  resize(Px(kClientWidthTwips),
+         Px(kClientHeightTwips) + bar->sizeHint().height() + status->sizeHint().height());
+}
+
+// The Problems pane. A larger window gives its room to the program box, the
+// palette panels and the Edit Menus page, and shares the extra height with
+// the problems; the editing controls keep their places.
+void MainForm::BuildPaneAndGrowth() {
+  problemList_ = ProblemList::AddPane(this);
+  auto* growth = new ClientGrowth(this, QSize(Px(kClientWidthTwips), Px(kClientHeightTwips)));
+  for (QWidget* wider : std::initializer_list<QWidget*>{
+           panels_.aboutPanel, panels_.aboutText, panels_.symbolsPanel, panels_.symbolList,
+           panels_.commandsPanel, panels_.commandList, panels_.customPanel, panels_.customList,
+           paletteHint_})
+    growth->Add(wider, kGrowWider);
+  growth->Add(editMenusPage_, kGrowWider | kGrowTaller);
+  growth->OnGrown([this](QSize extra) { programPanel_->Grow(extra); });
 }
 
 void MainForm::ArrangeStackingAndFocus() {

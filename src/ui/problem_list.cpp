@@ -13,8 +13,7 @@ namespace corvella {
 
 namespace {
 
-// The main window's client area, whose controls stand at fixed places.
-constexpr int kClientHeightTwips = 6405;
+constexpr int kListHeightTwips = 1200;
 
 QString Counted(int count, const char* what) {
   return QStringLiteral("%1 %2%3").arg(count).arg(what).arg(count == 1 ? "" : "s");
@@ -42,12 +41,16 @@ ProblemList::ProblemList(QWidget* parent) : QListWidget(parent) {
   });
 }
 
+QSize ProblemList::sizeHint() const {
+  return {QListWidget::sizeHint().width(), Px(kListHeightTwips)};
+}
+
 ProblemList* ProblemList::AddPane(QMainWindow* window) {
   auto* pane = new QDockWidget("Problems", window);
   pane->setObjectName("ProblemsPane");
   pane->setFeatures(QDockWidget::NoDockWidgetFeatures);
   auto* list = new ProblemList(pane);
-  list->setFixedHeight(Px(1200));
+  list->setFixedHeight(Px(kListHeightTwips));
   pane->setWidget(list);
   // The count stands in the pane's title, so the status line keeps its whole
   // width for the messages.
@@ -63,9 +66,7 @@ ProblemList* ProblemList::AddPane(QMainWindow* window) {
   window->resize(window->width(), window->height() + pane->sizeHint().height() +
                                       window->style()->pixelMetric(
                                           QStyle::PM_DockWidgetSeparatorExtent, nullptr, window));
-  // A taller window gives the room to the problems; the client area keeps its
-  // height, its controls their places.
-  window->centralWidget()->setFixedHeight(Px(kClientHeightTwips));
+  // The list takes what the window leaves it below the client area.
   list->setMaximumHeight(QWIDGETSIZE_MAX);
   return list;
 }

@@ -24,6 +24,9 @@ class ProblemList : public QListWidget {
 
  public:
   explicit ProblemList(QWidget* parent = nullptr);
+  // The height the pane is given in a window of its first size; a larger
+  // window shares its extra height between the pane and the client area.
+  QSize sizeHint() const override;
   // A list in a pane of its own below the window's client area, which stays,
   // with its count at the right of the pane's title; the window grows by it.
   static ProblemList* AddPane(QMainWindow* window);

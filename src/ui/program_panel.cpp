@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTextDocument>
+#include <initializer_list>
 #include <utility>
 
 #include "model/program_grammar.h"
@@ -22,6 +23,8 @@ namespace corvella {
 namespace {
 
 // The program box's two places, in twips.
+constexpr int kProgramLeft = 120;
+constexpr int kProgramWidth = 8895;
 constexpr int kProgramTop = 4920;
 constexpr int kProgramHeight = 1125;
 constexpr int kEnlargedTop = 100;
@@ -36,7 +39,7 @@ constexpr const char* kStatementLineEnd = "\r\n";
 
 ProgramPanel::ProgramPanel(ControlTable& table, QObject* parent) : QObject(parent) {
   // clang-format off
-  programBox_ = table.Add<ByteTextEdit>({.name = "tiprogram", .place = {120, kProgramTop, 8895, kProgramHeight}, .text = kNoMenuEntered,
+  programBox_ = table.Add<ByteTextEdit>({.name = "tiprogram", .place = {kProgramLeft, kProgramTop, kProgramWidth, kProgramHeight}, .text = kNoMenuEntered,
       .tip = "May be directly edited by user.  However, manual changes are not saved! Click to enlarge!", .font = Font::Calc});
   copyButton_ = table.Add<QPushButton>({.name = "CopyClipboardCmd", .place = {2160, 6120, 1455, 255}, .text = "Co&py to Clipboard",
       .tip = "Copies program to clipboard.  Then, 1. Open TI-Link 2. Clear TI-Link Program Area 3. Paste program from clipboard "});
@@ -48,6 +51,9 @@ ProgramPanel::ProgramPanel(ControlTable& table, QObject* parent) : QObject(paren
   statementLinesBox_ = table.Add<QCheckBox>({.name = "StatementLines", .place = {120, 6120, 1935, 255}, .text = "&Break into lines",
       .tip = "Shows the program one statement per line, as the calculator's editor shows it; Copy copies what is shown"});
   // clang-format on
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           copyButton_, statementLinesBox_, formOptions_(0), formOptions_(1), formOptions_(2)})
+    row_.emplace_back(control, control->pos());
   // A long program scrolls; the box ends above the Copy button's row.
   programBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   programBox_->setAccessibleName(QStringLiteral("Program text"));
@@ -131,15 +137,21 @@ void ProgramPanel::ShowStatementLines(bool shown) {
 }
 
 void ProgramPanel::ToggleSize() {
-  QRect place = programBox_->geometry();
-  if (place.height() != Px(kProgramHeight)) {
-    place.moveTop(Px(kProgramTop));
-    place.setHeight(Px(kProgramHeight));
-  } else {
-    place.moveTop(Px(kEnlargedTop));
-    place.setHeight(Px(kEnlargedHeight));
-  }
-  programBox_->setGeometry(place);
+  enlarged_ = !enlarged_;
+  PlaceBox();
+}
+
+void ProgramPanel::Grow(QSize extra) {
+  extra_ = extra;
+  PlaceBox();
+  for (const auto& [control, place] : row_) control->move(place + QPoint(0, extra.height()));
+}
+
+void ProgramPanel::PlaceBox() {
+  const int top = enlarged_ ? kEnlargedTop : kProgramTop;
+  const int height = enlarged_ ? kEnlargedHeight : kProgramHeight;
+  programBox_->setGeometry(Px(kProgramLeft), Px(top), Px(kProgramWidth) + extra_.width(),
+                           Px(height) + extra_.height());
 }
 
 bool ProgramPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -8,8 +8,12 @@
 // chosen and hands a hand edit back as bytes, as shown.
 
 #include <QObject>
+#include <QPoint>
+#include <QSize>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/program_builder.h"
 #include "ui/control_array.h"
@@ -46,6 +50,9 @@ class ProgramPanel : public QObject {
   // Switches the box between its normal place and one that covers most of
   // the window.
   void ToggleSize();
+  // The client area is larger than its design size by `extra`: the box
+  // takes the extra width and height, the row below it moves down.
+  void Grow(QSize extra);
 
   ByteTextEdit* programBox() const { return programBox_; }
   QPushButton* copyButton() const { return copyButton_; }
@@ -69,6 +76,7 @@ class ProgramPanel : public QObject {
   // over into it and handed back.
   void ShowStatementLines(bool shown);
   void ShowBytes(const std::string& bytes);
+  void PlaceBox();
 
   ByteTextEdit* programBox_ = nullptr;
   QCheckBox* statementLinesBox_ = nullptr;
@@ -80,6 +88,10 @@ class ProgramPanel : public QObject {
   bool edited_ = false;
   bool showing_ = false;
   bool skipRelease_ = false;
+  bool enlarged_ = false;
+  QSize extra_;
+  // The row below the box, with the places of the design size.
+  std::vector<std::pair<QWidget*, QPoint>> row_;
 };
 
 }  // namespace corvella

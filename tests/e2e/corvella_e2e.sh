@@ -461,23 +461,22 @@ tall_screen() {
   type_text "solve(x^2=4,x)"
   description 2
   type_text "x"
-  # The symbol list flows into 12 columns; the first row of each column is
-  # the easy place to hit. A user sees how many rows a column has; here the
-  # first row of the second column tells. A click inserts its symbol at the
-  # cursor of the field last typed in (and copies it): this one is taken
-  # back with BackSpace.
+  # The symbol list runs its rows across 12 columns and on down the next
+  # line; a user sees how many a line holds: the first cell of the second
+  # line tells. A click inserts its symbol at the cursor of the field last
+  # typed in (and copies it): this one is taken back with BackSpace.
   clear_clipboard
-  symbol_column 1
+  symbol_cell 1 0
   wait_for 5 eval '! clipboard_is_sentinel' || fail "a click on the symbol list copied nothing"
-  rows=$(($(timeout 5 xclip -o -selection clipboard -t 'text/plain;charset=windows-1252' |
+  first=$(($(timeout 5 xclip -o -selection clipboard -t 'text/plain;charset=windows-1252' |
     od -An -tu1 | tr -d ' ') - 33))
-  [ "$rows" -eq 19 ] ||
-    fail "the symbol window shows $rows rows a column, not 19: its 223 rows in 12 whole columns"
+  [ "$first" -eq 12 ] ||
+    fail "the symbol window shows $first symbols a line, not 12: its 223 rows in 12 whole columns"
   description 2
   xdotool key End BackSpace
   clear_clipboard
-  symbol_column 11
-  expect_clipboard "symbol in column 12 of the Symbols window" '\xF2'
+  symbol_cell 17 5
+  expect_clipboard "symbol 210 of the Symbols window" '\xF2'
   description 2
   xdotool key End
   type_text "r"
@@ -498,8 +497,8 @@ tall_screen() {
   item 3
   description 1
   clear_clipboard
-  symbol_column 9
-  expect_clipboard "symbol in column 10 of the Symbols window" '\xCC'
+  symbol_cell 14 3
+  expect_clipboard "symbol 172 of the Symbols window" '\xCC'
   # Straight back to the field after the symbol: the click lands in the main
   # window while the Symbols window is the active one.
   description 1
@@ -583,11 +582,14 @@ check_window() {
   step "$1 window at $2"
 }
 
-# The first row of a column of the Symbols window's list, which splits its
-# width into 12 equal columns.
-symbol_column() {
-  local column_width=$(((sym_w - 2) / 12))
-  click_at "$symbols" $((1 + column_width * $1 + column_width / 2)) 8
+# A cell of the Symbols window's list, by line and column: the list splits
+# its width, less a scroll bar's room, into 12 equal columns, and the window
+# is as high as its 19 lines. The click lands in the left third of the cell,
+# whatever room the style gives the scroll bar.
+symbol_cell() {
+  local column_width=$(((sym_w - 2) / 12)) line_height=$(((sym_h - 3) / 19))
+  click_at "$symbols" $((1 + column_width * $2 + column_width / 3)) \
+    $((1 + line_height * $1 + line_height / 2))
 }
 
 # --- the small screen: panels instead of windows

@@ -86,6 +86,7 @@ class KeyboardAccessTest : public test::WindowTest {
   void paletteInsertsIntoAHiddenDescription();
   void paletteWindowInsertsIntoTheMainWindow();
   void paletteWindowsTakeTheFocusAndGiveItBack();
+  void mainWindowKeysWorkInPaletteWindows();
   void everyControlOfEveryWindowHasAName();
   void everyControlOfEveryDialogHasAName();
   void loadAndDeleteActOnTheHighlightedFile();
@@ -465,6 +466,52 @@ void KeyboardAccessTest::paletteWindowsTakeTheFocusAndGiveItBack() {
 
   test::PressKey(Qt::Key_Y, Qt::AltModifier);  // Symbols
   QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(palettes.Symbols()));
+}
+
+// While a palette window is active, the main window's keys still work there:
+// its shortcuts, the palette keys and F10. A field of a palette window keeps
+// the keys it needs: Ctrl+Z there takes back its own typing.
+void KeyboardAccessTest::mainWindowKeysWorkInPaletteWindows() {
+  Start(test::kTallScreen);
+  auto& palettes = *form_->findChild<PaletteWindows*>();
+  QVERIFY(QTest::qWaitFor([&] { return palettes.Commands() && palettes.Math(); }, 2000));
+  QVERIFY(test::Reactivate(form_.get()));
+  TypeMenu();
+  test::PressKey(Qt::Key_Y, Qt::AltModifier);  // Symbols
+  QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(palettes.Symbols()));
+  QCOMPARE(doc().Menus(1).Item(1), std::string("Solve"));
+
+  // Undo and Redo of the bar from the Symbols window.
+  QTest::keySequence(QApplication::focusWidget(), ui().UndoMenubar->shortcut());
+  QCOMPARE(doc().Menus(1).Item(1), std::string());
+  QTest::keySequence(QApplication::focusWidget(), ui().RedoMenubar->shortcut());
+  QCOMPARE(doc().Menus(1).Item(1), std::string("Solve"));
+
+  // Another palette's key, then the menu bar's F10.
+  test::PressKey(Qt::Key_O, Qt::AltModifier);  // Commands
+  QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(palettes.Commands()));
+  test::PressKey(Qt::Key_F10);
+  QVERIFY(QTest::qWaitFor([this] { return ui().FileMenubar->isVisible(); }, 2000));
+  QTest::keyClick(ui().FileMenubar, Qt::Key_Escape);
+  QVERIFY(QTest::qWaitFor([this] { return !ui().FileMenubar->isVisible(); }, 2000));
+
+  // Copy to Clipboard from the math window, which is a window of its own.
+  QVERIFY(test::ShowActive(palettes.Math()));
+  platform_->clipboard.clear();
+  QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : palettes.Math(),
+                     ui().clipboardmenubar->shortcut());
+  QCOMPARE(platform_->clipboard, form_->ProgramBytes());
+  QVERIFY(!platform_->clipboard.empty());
+
+  // The custom field takes its typing and its own Undo; the bar keeps its entry.
+  QVERIFY(test::ShowActive(palettes.Custom()));
+  auto* field = test::Child<QLineEdit>(palettes.Custom(), "CustomAddTxt");
+  test::Click(field);
+  test::Type("ab");
+  QCOMPARE(field->text(), QString("ab"));
+  QTest::keySequence(field, ui().UndoMenubar->shortcut());
+  QCOMPARE(field->text(), QString());
+  QCOMPARE(doc().Menus(1).Item(1), std::string("Solve"));
 }
 
 // Every control that takes the focus, in every window the program shows, has

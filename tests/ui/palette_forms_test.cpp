@@ -59,7 +59,8 @@ class PaletteFormsTest : public test::WindowTest {
   void startUpOnTallScreenOpensAllFourBesideTheMainWindow();
   void windowKinds_data();
   void windowKinds();
-  void listsFlowDownThenIntoTheNextColumn();
+  void listsRunAcrossThenOnDown();
+  void listsNeedNoScrollingSideways();
   void symbolRowsTellWhatAClickInserts();
   void mathLabelsStandLowerInThePanel();
   void charactersTheCalculatorLacksAreRefused();
@@ -243,9 +244,9 @@ void PaletteFormsTest::windowKinds() {
   }
 }
 
-// The rows run down a column, then on into the next; the view holds its
-// columns whole, with no sliver of the next one beside the last.
-void PaletteFormsTest::listsFlowDownThenIntoTheNextColumn() {
+// The rows run across the columns, then on down the next line; the columns
+// share the width whole, and the window is tall enough to show every row.
+void PaletteFormsTest::listsRunAcrossThenOnDown() {
   std::string many;
   for (int k = 0; k < 223; ++k) many += "c" + std::to_string(k) + "\r\n";
   Write("symbols.txt", many);
@@ -253,30 +254,81 @@ void PaletteFormsTest::listsFlowDownThenIntoTheNextColumn() {
   QVERIFY(WaitForStartUpWindows());
   ColumnList* list = ListOf(palettes().Symbols());
 
+  // "c222" is wider than a twelfth of the width: fewer columns, each whole.
+  const int columns = list->ShownColumns();
+  QVERIFY2(columns > 2 && columns < 12, qPrintable(QString::number(columns)));
   const QRect first = RowRect(list, 0);
-  const QRect second = RowRect(list, 1);
-  QCOMPARE(second.left(), first.left());
-  QVERIFY(second.top() > first.top());
-  int next = 1;
-  while (next < test::RowCount(list) && RowRect(list, next).left() == first.left()) ++next;
-  QVERIFY2(next > 2 && next < test::RowCount(list), "the first column neither fills nor ends");
-  const QRect top = RowRect(list, next);
-  QCOMPARE(top.top(), first.top());
-  QVERIFY(qAbs(top.left() - first.left() - list->viewport()->width() / 12) <= 1);
+  QCOMPARE(RowRect(list, 1).top(), first.top());
+  QCOMPARE(RowRect(list, 1).left(), first.left() + list->gridSize().width());
+  QCOMPARE(RowRect(list, columns - 1).top(), first.top());
+  QCOMPARE(RowRect(list, columns).left(), first.left());
+  QCOMPARE(RowRect(list, columns).top(), first.top() + list->gridSize().height());
+  QVERIFY(list->gridSize().width() * columns <= list->viewport()->width());
+  QVERIFY(list->gridSize().width() * (columns + 1) > list->viewport()->width());
 
-  QCOMPARE(list->viewport()->width() % list->gridSize().width(), 0);
-  QCOMPARE(list->viewport()->width() / list->gridSize().width(), 12);
-  // The window is tall enough for every row in its twelve columns: nothing
-  // lies beyond the right edge, to be scrolled to.
-  QVERIFY2(RowRect(list, test::RowCount(list) - 1).right() < list->viewport()->width(),
-           qPrintable(QString("%1 rows a column, list %2 high").arg(next).arg(list->height())));
+  const QRect last = RowRect(list, test::RowCount(list) - 1);
+  QVERIFY2(
+      last.bottom() < list->viewport()->height(),
+      qPrintable(QString("last row at %1, list %2 high").arg(last.bottom()).arg(list->height())));
+  QVERIFY(!list->verticalScrollBar()->isVisible());
   QVERIFY(!list->horizontalScrollBar()->isVisible());
   QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(
       palettes().Symbols()->frameGeometry()));
 }
 
+namespace {
+
+void CheckRowsWhole(ColumnList* list) {
+  QVERIFY(list->isVisible());
+  QVERIFY2(!list->horizontalScrollBar()->isVisible(), qPrintable(list->objectName()));
+  QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+  const QStringList texts = Texts(list);
+  QVERIFY(texts.size() > 50);
+  for (int row = 0; row < texts.size(); ++row) {
+    const QRect rect = RowRect(list, row);
+    QVERIFY2(rect.left() >= 0 && rect.right() < list->viewport()->width(),
+             qPrintable(QString("row %1 at %2..%3, view %4")
+                            .arg(row)
+                            .arg(rect.left())
+                            .arg(rect.right())
+                            .arg(list->viewport()->width())));
+    QVERIFY2(list->fontMetrics().horizontalAdvance(texts[row]) < rect.width(),
+             qPrintable(texts[row]));
+  }
+  const int last = texts.size() - 1;
+  ClickRow(list, last);
+  QVERIFY(list->viewport()->rect().contains(RowRect(list, last)));
+  QCOMPARE(list->currentIndex().row(), last);
+}
+
+}  // namespace
+
 // Each symbol row tells which character a click inserts: the main list's row
 // k inserts the character of code k + 33, whatever the row shows.
+// With the lists the program ships, the Symbols and Commands windows on a
+// 1280 x 1024 screen and the panels of a small screen show their rows in as
+// many whole columns as fit, and scroll only down.
+void PaletteFormsTest::listsNeedNoScrollingSideways() {
+  const std::filesystem::path shipped = CORVELLA_TEST_DATA "/../../../data";
+  Write("symbols.txt", test::ReadFile(shipped / "symbols.txt"));
+  Write("commands.txt", test::ReadFile(shipped / "commands.txt"));
+  Start(kTall);
+  QVERIFY(WaitForStartUpWindows());
+  CheckRowsWhole(ListOf(palettes().Symbols()));
+  CheckRowsWhole(ListOf(palettes().Commands()));
+  // The characters are narrow: the most columns.
+  QCOMPARE(ListOf(palettes().Symbols())->ShownColumns(), 12);
+  QCOMPARE(ListOf(palettes().Commands())->ShownColumns(), 8);
+
+  form_.reset();
+  Start(kSmall);
+  test::Click(ui().SymbolsCmd);
+  CheckRowsWhole(ui().List1);
+  QCOMPARE(ui().List1->ShownColumns(), 12);
+  test::Click(ui().CommandsCmd);
+  CheckRowsWhole(ui().List2);
+}
+
 void PaletteFormsTest::symbolRowsTellWhatAClickInserts() {
   std::string symbols;
   for (int code = 33; code <= 255; ++code)
@@ -302,8 +354,6 @@ void PaletteFormsTest::symbolRowsTellWhatAClickInserts() {
   QCOMPARE(Texts(ui().List1).value(0), QString("r0"));
   QCOMPARE(RowTip(ui().List1, 0), QString("!  Exclamation mark\ncalculator code 33, char(33)"));
   test::Click(ui().SymbolsCmd);
-  QCOMPARE(ui().List1->viewport()->width() % ui().List1->gridSize().width(), 0);
-  QCOMPARE(ui().List1->viewport()->width() / ui().List1->gridSize().width(), 12);
 }
 
 // A character the calculator lacks stays in the Symbols list, marked, with

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QEvent>
 #include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <cstdint>
 #include <utility>
 
@@ -25,6 +27,23 @@ QString CharacterTip(unsigned char byte) {
                                    .arg(QString::fromStdString(MissingCharacterSentence(byte)));
   return QStringLiteral("%1  %2\n%3").arg(CharOfByte(byte), name, where);
 }
+
+// Each row fills its cell of the grid, so a click anywhere in the cell takes
+// it; the width its text needs is the plain delegate's.
+class CellDelegate : public QStyledItemDelegate {
+ public:
+  explicit CellDelegate(QListView* view) : QStyledItemDelegate(view), view_(view) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return view_->gridSize().isValid() ? view_->gridSize()
+                                       : QStyledItemDelegate::sizeHint(option, index);
+  }
+  int TextWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    return QStyledItemDelegate::sizeHint(option, index).width();
+  }
+
+ private:
+  QListView* view_;
+};
 
 }  // namespace
 
@@ -75,11 +94,14 @@ std::optional<std::string> PaletteRows::ClickText(int row) const {
 
 ColumnList::ColumnList(int columns, QWidget* parent)
     : QListView(parent), columns_(columns > 0 ? columns : 1) {
-  setFlow(QListView::TopToBottom);
+  setFlow(QListView::LeftToRight);
   setWrapping(true);
   setResizeMode(QListView::Adjust);
-  setUniformItemSizes(true);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Asked at every layout, so the rows follow a new grid size.
+  setUniformItemSizes(false);
+  setItemDelegate(new CellDelegate(this));
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void ColumnList::ShowPalette(PaletteList kind, Platform& platform, InsertHook copied) {
@@ -95,6 +117,10 @@ void ColumnList::ShowPalette(PaletteList kind, Platform& platform, InsertHook co
   };
   connect(this, &QListView::clicked, this, copy);
   connect(this, &QListView::activated, this, copy);
+  connect(rows_, &QAbstractItemModel::modelReset, this, [this] {
+    widestRow_ = 0;
+    FitColumns();
+  });
 }
 
 void ColumnList::resizeEvent(QResizeEvent* event) {
@@ -104,17 +130,39 @@ void ColumnList::resizeEvent(QResizeEvent* event) {
 
 void ColumnList::changeEvent(QEvent* event) {
   QListView::changeEvent(event);
-  if (event->type() == QEvent::FontChange) FitColumns();
+  if (event->type() == QEvent::FontChange) {
+    widestRow_ = 0;
+    FitColumns();
+  }
 }
 
-// The columns share the width; what is left over is kept out of the view, so
-// that no sliver of the next column shows beside the last whole one.
+int ColumnList::ColumnsWidth() const {
+  return qMax(
+      1, contentsRect().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+}
+
+int ColumnList::ShownColumns() const {
+  if (firstColumnWidth_ <= 0) return columns_;
+  const int byShare = (ColumnsWidth() + firstColumnWidth_ / 2) / firstColumnWidth_;
+  const int byWidest = widestRow_ > 0 ? ColumnsWidth() / widestRow_ : byShare;
+  return qMax(1, qMin(byShare, byWidest));
+}
+
+// The columns share the width equally. They are about as wide as the share
+// of the list's first width that its number of columns gives, so a wider list
+// shows more of them, and never narrower than the widest row, which they
+// would cut.
 void ColumnList::FitColumns() {
-  const int full = viewport()->width() + viewportMargins().right();
-  const int width = qMax(1, full / columns_);
-  const int spare = qMax(0, full - width * columns_);
-  if (viewportMargins().right() != spare) setViewportMargins(0, 0, spare, 0);
-  setGridSize(QSize(width, RowHeight()));
+  if (firstColumnWidth_ <= 0) firstColumnWidth_ = ColumnsWidth() / columns_;
+  if (widestRow_ <= 0 && rows_) {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    for (int row = 0; row < rows_->rowCount(); ++row)
+      widestRow_ =
+          qMax(widestRow_,
+               static_cast<CellDelegate*>(itemDelegate())->TextWidth(option, rows_->index(row)));
+  }
+  setGridSize(QSize(ColumnsWidth() / ShownColumns(), RowHeight()));
 }
 
 int ColumnList::RowHeight() const { return fontMetrics().height() + 2; }
@@ -122,14 +170,8 @@ int ColumnList::RowHeight() const { return fontMetrics().height() + 2; }
 int ColumnList::HeightForAllRows() const {
   ensurePolished();  // the style's frame
   const int rows = rows_ ? rows_->rowCount() : 0;
-  const int perColumn = (rows + columns_ - 1) / columns_;
-  // The view lays its columns out leaving room for a scroll bar it may need,
-  // and starts a new column when a row would reach the bottom edge.
-  const int scrollBar = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
-                            ? 0
-                            : style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-  return perColumn * RowHeight() + 2 * frameWidth() + viewportMargins().top() +
-         viewportMargins().bottom() + scrollBar + 1;
+  const int lines = (rows + ShownColumns() - 1) / ShownColumns();
+  return lines * RowHeight() + 2 * frameWidth() + 1;
 }
 
 }  // namespace corvella

@@ -2,8 +2,8 @@
 #pragma once
 
 // The lists of the insert palettes: a core list's rows shown through a model,
-// flowing down and into whole columns. A click on a row, or Enter on the
-// current one, puts the row's text on the clipboard.
+// in as many whole columns as the width holds, scrolling only down. A click
+// on a row, or Enter on the current one, puts the row's text on the clipboard.
 
 #include <QAbstractListModel>
 #include <QListView>
@@ -53,16 +53,20 @@ class PaletteRows : public QAbstractListModel {
   std::vector<std::string> rows_;
 };
 
-// A list whose rows run down a column and then on into the next, with the
-// visible width split into the given number of whole columns. Rows are shown
-// in the order the core gives them.
+// A list whose rows run across whole columns and then on down the next line,
+// in the order the core gives them. Its first width is split into the given
+// number of columns, fewer when the widest row would not fit one, and a wider
+// list shows more; it scrolls only down, never sideways.
 class ColumnList : public QListView {
   Q_OBJECT
  public:
   explicit ColumnList(int columns, QWidget* parent = nullptr);
+  // The columns its first width is split into.
   int columns() const { return columns_; }
-  // The height that shows every row in the columns, so no row lies beyond
-  // the right edge.
+  // The columns its width shows now.
+  int ShownColumns() const;
+  // The height that shows every row in the columns of its width, so that
+  // nothing needs scrolling.
   int HeightForAllRows() const;
 
   // Shows the rows of the palette list and copies a row's text on a click.
@@ -79,8 +83,15 @@ class ColumnList : public QListView {
 
  private:
   void FitColumns();
+  // The width the columns share: the view's, less the frame and a vertical
+  // scroll bar's room, so that the columns stay the same with or without it.
+  int ColumnsWidth() const;
   int RowHeight() const;
   int columns_;
+  // The width the widest row needs, measured when the rows or the font change.
+  int widestRow_ = 0;
+  // A column's width at the list's first width.
+  int firstColumnWidth_ = 0;
   PaletteRows* rows_ = nullptr;
 };
 

@@ -238,6 +238,7 @@ Form* PaletteWindows::Adopt(QPointer<Form>& slot, Form* form, QPoint place) {
   // when the next window is placed below it.
   form->winId();
   slot = form;
+  emit loaded(form);
   return form;
 }
 

@@ -91,6 +91,8 @@ class PaletteWindows : public QObject {
  signals:
   // A list of a window refused a row (ColumnList::refused).
   void refused(const QString& why);
+  // A window was loaded, before it is first shown.
+  void loaded(QWidget* form);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
