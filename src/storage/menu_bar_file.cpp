@@ -166,8 +166,7 @@ Result SaveMenu2Disk(const std::filesystem::path& folder, const std::string& fil
 }
 
 ResultOf<LoadNotes> LoadMenuBarFile(const std::filesystem::path& file, MenuBar& bar) {
-  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  const ResultOf<std::string> bytes = ReadFileChecked(folder, file.filename().string());
+  const ResultOf<std::string> bytes = ReadFileChecked(FolderOf(file), file.filename().string());
   if (!bytes.ok()) return ResultOf<LoadNotes>::Fail(bytes.error());
   bar.NewMenuBar();
   LoadNotes notes = ReadMenuBar(*bytes, bar);
