@@ -346,12 +346,15 @@ void MainForm::ShowDescriptionPanel() { ShowPanel(editingPage_->descriptionPanel
 void MainForm::ShowAbout() { ShowPanel(panels_.aboutPanel); }
 
 // The screen is measured at every press: windows on a tall screen, the panel
-// with its hint otherwise, with the focus in it; a choice there still goes to
-// the field last typed in.
+// with its hint otherwise or where the screen has no room for the window,
+// with the focus in it; a choice there still goes to the field last typed in.
 void MainForm::ShowPalette(Palette palette, QWidget* panel) {
   if (IsTallScreen(platform_)) {
-    palettes_->Show(palette);
-    return;
+    if (palettes_->Show(palette)) {
+      if (panel->isVisible()) ShowDescriptionPanel();  // one custom list open, not two
+      return;
+    }
+    panels_.LoadCommandsAndCustom(session_.Folder());  // read afresh, as a window would be
   }
   SwitchPanel(panel, true);
   FocusFirstIn(panel);

@@ -75,6 +75,8 @@ bool Overlap(const QRect& a, const QRect& b) {
   return shared.width() > kSlack && shared.height() > kSlack;
 }
 
+bool OverlapAtAll(const QRect& a, const QRect& b) { return a.intersects(b); }
+
 qint64 AreaOf(const QRect& rect) {
   return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height();
 }
@@ -105,8 +107,10 @@ QRect MovedInside(QRect frame, const QRect& area) {
   return frame;
 }
 
-QPoint PlaceBeside(QSize outer, QPoint preferred, const QRect& main,
-                   const std::vector<QRect>& taken, const QRect& area) {
+namespace {
+
+std::vector<QPoint> CandidateCorners(QSize outer, QPoint preferred, const QRect& main,
+                                     const std::vector<QRect>& taken) {
   std::vector<QPoint> corners{preferred};
   auto around = [&](const QRect& other) {
     corners.push_back({other.right() + 1, other.top()});
@@ -116,20 +120,39 @@ QPoint PlaceBeside(QSize outer, QPoint preferred, const QRect& main,
   };
   around(main);
   for (const QRect& other : taken) around(other);
-  auto free = [&](const QRect& frame) {
-    if (!area.contains(frame) || Overlap(frame, main)) return false;
+  return corners;
+}
+
+}  // namespace
+
+std::optional<QPoint> FreePlaceBeside(QSize outer, QPoint preferred, const QRect& main,
+                                      const std::vector<QRect>& taken, const QRect& area) {
+  auto free = [&](const QRect& frame, bool (*overlap)(const QRect&, const QRect&)) {
+    if (!area.contains(frame) || overlap(frame, main)) return false;
     return std::none_of(taken.begin(), taken.end(),
-                        [&](const QRect& other) { return Overlap(frame, other); });
+                        [&](const QRect& other) { return overlap(frame, other); });
   };
+  const std::vector<QPoint> corners = CandidateCorners(outer, preferred, main, taken);
   for (QPoint corner : corners)
-    if (free(QRect(corner, outer))) return corner;
-  // The same corners slid along the screen's edges; failing that, off the
-  // main window though over another; failing that, over as little of it as
-  // the screen allows.
+    if (free(QRect(corner, outer), &Overlap)) return corner;
+  // The same corners slid along the screen's edges, where the slack would let
+  // a window slide a few pixels over another.
+  for (QPoint corner : corners)
+    if (const QPoint slid = MovedInside(QRect(corner, outer), area).topLeft();
+        free(QRect(slid, outer), &OverlapAtAll))
+      return slid;
+  return std::nullopt;
+}
+
+QPoint PlaceBeside(QSize outer, QPoint preferred, const QRect& main,
+                   const std::vector<QRect>& taken, const QRect& area) {
+  if (std::optional<QPoint> free = FreePlaceBeside(outer, preferred, main, taken, area))
+    return *free;
+  // Off the main window though over another; failing that, over as little of
+  // it as the screen allows.
   std::vector<QRect> slid;
-  for (QPoint corner : corners) slid.push_back(MovedInside(QRect(corner, outer), area));
-  for (const QRect& frame : slid)
-    if (free(frame)) return frame.topLeft();
+  for (QPoint corner : CandidateCorners(outer, preferred, main, taken))
+    slid.push_back(MovedInside(QRect(corner, outer), area));
   for (const QRect& frame : slid)
     if (!Overlap(frame, main)) return frame.topLeft();
   return std::min_element(slid.begin(), slid.end(),
@@ -159,25 +182,59 @@ QSize OuterSize(const QWidget* window, const QWidget* framed) {
   return inner.size() + (framed->frameGeometry().size() - framed->geometry().size());
 }
 
-void PlaceBesideOwner(QWidget* window, const QWidget* owner, const QString& key, QPoint preferred,
-                      std::vector<QRect> taken) {
+namespace {
+
+// The frames of the other open windows, besides `taken`.
+std::vector<QRect> OpenFramesBesides(const QWidget* window, const QWidget* owner,
+                                     std::vector<QRect> taken) {
   for (const QWidget* other : QApplication::topLevelWidgets()) {
     const Qt::WindowType type = other->windowType();
     if (other != window && other != owner && other->isVisible() &&
         (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool))
       taken.push_back(other->frameGeometry());
   }
-  const QRect main = owner->frameGeometry();
-  const QSize outer = OuterSize(window, owner);
+  return taken;
+}
+
+std::optional<QPoint> RememberedAndFree(const QString& key, QSize outer, const QRect& main,
+                                        const std::vector<QRect>& taken) {
   const std::optional<QPoint> remembered = RememberedCorner(key, outer, main);
   if (remembered && std::none_of(taken.begin(), taken.end(), [&](const QRect& other) {
         return Overlap(other, QRect(*remembered, outer));
       }))
-    window->move(*remembered);
-  else
-    window->move(PlaceBeside(outer, preferred, main, taken, ScreenAreaFor(main)));
+    return remembered;
+  return std::nullopt;
+}
+
+void MoveAndRemember(QWidget* window, QPoint corner, const QString& key) {
+  window->move(corner);
   if (!window->findChild<QObject*>(kKeeperName, Qt::FindDirectChildrenOnly))
     RememberFrame(window, key);
+}
+
+}  // namespace
+
+void PlaceBesideOwner(QWidget* window, const QWidget* owner, const QString& key, QPoint preferred,
+                      std::vector<QRect> taken) {
+  taken = OpenFramesBesides(window, owner, std::move(taken));
+  const QRect main = owner->frameGeometry();
+  const QSize outer = OuterSize(window, owner);
+  const std::optional<QPoint> remembered = RememberedAndFree(key, outer, main, taken);
+  MoveAndRemember(
+      window,
+      remembered ? *remembered : PlaceBeside(outer, preferred, main, taken, ScreenAreaFor(main)),
+      key);
+}
+
+bool PlaceClearOfOwner(QWidget* window, const QWidget* owner, const QString& key, QPoint preferred,
+                       std::vector<QRect> taken) {
+  taken = OpenFramesBesides(window, owner, std::move(taken));
+  const QRect main = owner->frameGeometry();
+  const QSize outer = OuterSize(window, owner);
+  std::optional<QPoint> corner = RememberedAndFree(key, outer, main, taken);
+  if (!corner) corner = FreePlaceBeside(outer, preferred, main, taken, ScreenAreaFor(main));
+  if (corner) MoveAndRemember(window, *corner, key);
+  return corner.has_value();
 }
 
 void PlaceMainWindow(QWidget* window) {

@@ -26,9 +26,15 @@ QRect MovedInside(QRect frame, const QRect& area);
 
 // The top-left corner for a window with this outer size: the first of the
 // candidates (the preferred one first, then right of and below `main` and of
-// each window in `taken`) where the window lies whole within `area` and
-// covers neither `main` nor any of `taken`. When none does, the preferred
-// corner moved into the area, off `main` where the area leaves room.
+// each window in `taken`, then the same slid along the area's edges) where the
+// window lies whole within `area` and covers neither `main` nor any of
+// `taken`; nullopt when there is none.
+std::optional<QPoint> FreePlaceBeside(QSize outer, QPoint preferred, const QRect& main,
+                                      const std::vector<QRect>& taken, const QRect& area);
+
+// The free place as above; when there is none, a candidate slid into the
+// area that is off `main` (though over another window), else the one over
+// least of `main`.
 QPoint PlaceBeside(QSize outer, QPoint preferred, const QRect& main,
                    const std::vector<QRect>& taken, const QRect& area);
 
@@ -52,6 +58,12 @@ QSize OuterSize(const QWidget* window, const QWidget* framed);
 // open windows and of `taken`; and remembers it from then on.
 void PlaceBesideOwner(QWidget* window, const QWidget* owner, const QString& key, QPoint preferred,
                       std::vector<QRect> taken = {});
+
+// The same where a place clear of `owner`, the other open windows and `taken`
+// exists (FreePlaceBeside); else leaves the window where it is and returns
+// false.
+bool PlaceClearOfOwner(QWidget* window, const QWidget* owner, const QString& key, QPoint preferred,
+                       std::vector<QRect> taken);
 
 // The main window opens where the settings remember it when that is whole on
 // a screen of this run, else at the top left of the screen; once the window

@@ -4,15 +4,19 @@
 // rather than over it, and what the settings remember only while it still
 // fits the screens there are now.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 
 #include "support/gui_driver.h"
+#include "support/helpers.h"
 #include "support/window_test.h"
 #include "ui/main_form.h"
 #include "ui/palettes/palette_windows.h"
@@ -76,12 +80,14 @@ class WindowPlacesTest : public test::WindowTest {
   void windowsOpenWholeAndBesideTheMainWindow();
   void rememberedPlacesAreCheckedAgainstTheScreens_data();
   void rememberedPlacesAreCheckedAgainstTheScreens();
+  void palettesStandBesideTheMainWindowWhereItIs();
   void mainWindowFramedOffTheScreenIsMovedOnIt();
 
  private:
   // Starts the window, with the palettes on a tall screen and the
   // Calculator Screen open when asked, and waits until all are shown.
   void StartAll(bool preview);
+  void VerifyApart(const std::vector<QWidget*>& open) const;
   QWidget* Preview() const { return form_->findChild<QWidget*>("ScreenPreview"); }
 };
 
@@ -89,25 +95,64 @@ void WindowPlacesTest::StartAll(bool preview) {
   QSettings().setValue("preview/shown", preview);
   Start(ScreenTwips());
   auto& palettes = *form_->findChild<PaletteWindows*>();
-  if (IsTallScreen(*platform_))
-    QVERIFY(QTest::qWaitFor([&] { return palettes.Commands() && palettes.Commands()->isVisible(); },
-                            2000));
+  QVERIFY(QTest::qWaitFor([&] { return !palettes.StartUpShowPending(); }, 2000));
   if (preview) QVERIFY(QTest::qWaitFor([this] { return Preview()->isVisible(); }, 2000));
 }
 
-// Every window lies whole on the screen. None covers the main window, and on
-// a screen with room for them all none covers another.
-void WindowPlacesTest::windowsOpenWholeAndBesideTheMainWindow() {
-  StartAll(false);
-  QCOMPARE(form_->frameGeometry().topLeft(), ScreenArea().topLeft());
-  const std::vector<QWidget*> open = OpenWindows();
-  QCOMPARE(open.size(), std::size_t(IsTallScreen(*platform_) ? 5 : 1));
+// Each window lies whole on the screen and covers neither the main window
+// nor another; on the smallest screen only the main window opens.
+void WindowPlacesTest::VerifyApart(const std::vector<QWidget*>& open) const {
+  const QRect main = form_->frameGeometry();
   for (QWidget* window : open) {
     const QRect frame = window->frameGeometry();
     QVERIFY2(ScreenArea().contains(frame), qPrintable(window->objectName()));
     for (QWidget* other : open)
       QVERIFY2(other == window || !frame.intersects(other->frameGeometry()),
                qPrintable(window->objectName() + " over " + other->objectName()));
+  }
+  QVERIFY(ScreenArea().contains(main));
+}
+
+// At the first start every window opens whole on the screen and apart from
+// the others. A screen 1024 wide and 768 high or more has room for all four
+// palettes beside the main window (a list shorter where need be); a palette
+// the screen has no room for shows as the main window's panel when its
+// button is pressed, and its window never opens over the main window.
+void WindowPlacesTest::windowsOpenWholeAndBesideTheMainWindow() {
+  for (const char* list : {"symbols.txt", "commands.txt"})
+    Write(list, test::ReadFile(std::filesystem::path(CORVELLA_SHIPPED_LISTS) / list));
+  Write("custom.txt", "zz\r\nabs(\r\n");
+  StartAll(false);
+  QCOMPARE(form_->frameGeometry().topLeft(), ScreenArea().topLeft());
+  const std::vector<QWidget*> open = OpenWindows();
+  const bool tall = IsTallScreen(*platform_);
+  if (!tall) QCOMPARE(open.size(), std::size_t(1));
+  if (tall && ScreenArea().width() >= 1024) QCOMPARE(open.size(), std::size_t(5));
+  VerifyApart(open);
+
+  const auto& palettes = *form_->findChild<PaletteWindows*>();
+  const struct {
+    const char* button;
+    std::function<QWidget*()> window;
+    const char* panel;
+    const char* list;
+  } buttons[] = {{"SymbolsCmd", [&] { return palettes.Symbols(); }, "FrameSymbol", "List1"},
+                 {"Command7", [&] { return palettes.Math(); }, "FrameMath", nullptr},
+                 {"CommandsCmd", [&] { return palettes.Commands(); }, "FrameAllCommands", "List2"},
+                 {"CustomCmd", [&] { return palettes.Custom(); }, "FrameCustom", "List3"}};
+  for (const auto& press : buttons) {
+    test::Click(form_->findChild<QPushButton*>(press.button));
+    auto* panel = form_->findChild<QWidget*>(press.panel);
+    if (QWidget* window = press.window()) {
+      QVERIFY2(tall && window->isVisible() && !panel->isVisible(), press.button);
+    } else {
+      QVERIFY2(panel->isVisible(), press.button);
+      if (press.list)
+        QVERIFY2(panel->findChild<QAbstractItemView*>(press.list)->model()->rowCount() > 0,
+                 press.list);
+    }
+    VerifyApart(OpenWindows());
+    QVERIFY(test::Reactivate(form_.get()));
   }
 
   // The Calculator Screen opens beside the main window where there is room.
@@ -153,6 +198,28 @@ void WindowPlacesTest::rememberedPlacesAreCheckedAgainstTheScreens() {
   // Where the user leaves it is remembered.
   window->move(frame.topLeft() + QPoint(1, 1));
   QTRY_COMPARE(QSettings().value(key).toRect().topLeft(), frame.topLeft() + QPoint(1, 1));
+}
+
+// The main window remembered away from the screen's corner: the palettes
+// stand beside it there, the symbols, math and custom windows one below the
+// other down its right edge from its top, the commands below it.
+void WindowPlacesTest::palettesStandBesideTheMainWindowWhereItIs() {
+  const QRect area = ScreenArea();
+  if (area.height() * 15 <= kTallScreenTwips || area.width() < 1024)
+    QSKIP("needs a screen with room for the palette windows");
+  QSettings().setValue("windows/MainForm", QRect(area.topLeft() + QPoint(40, 30), QSize(600, 500)));
+  StartAll(false);
+  const QRect main = form_->frameGeometry();
+  QCOMPARE(main.topLeft(), area.topLeft() + QPoint(40, 30));
+  const auto& palettes = *form_->findChild<PaletteWindows*>();
+  QVERIFY(palettes.Commands() && palettes.Custom());
+  const QRect symbols = palettes.Symbols()->frameGeometry();
+  const QRect math = palettes.Math()->frameGeometry();
+  QCOMPARE(symbols.topLeft(), main.topRight() + QPoint(1, 0));
+  QCOMPARE(math.topLeft(), symbols.bottomLeft() + QPoint(0, 1));
+  QCOMPARE(palettes.Custom()->frameGeometry().topLeft(), math.bottomLeft() + QPoint(0, 1));
+  QCOMPARE(palettes.Commands()->frameGeometry().topLeft(), main.bottomLeft() + QPoint(0, 1));
+  VerifyApart(OpenWindows());
 }
 
 // A window manager may keep the window's inside where the window asked to

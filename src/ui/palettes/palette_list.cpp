@@ -168,9 +168,12 @@ void ColumnList::FitColumns() {
 int ColumnList::RowHeight() const { return fontMetrics().height() + 2; }
 
 int ColumnList::HeightForAllRows() const {
-  ensurePolished();  // the style's frame
   const int rows = rows_ ? rows_->rowCount() : 0;
-  const int lines = (rows + ShownColumns() - 1) / ShownColumns();
+  return HeightForLines((rows + ShownColumns() - 1) / ShownColumns());
+}
+
+int ColumnList::HeightForLines(int lines) const {
+  ensurePolished();  // the style's frame
   return lines * RowHeight() + 2 * frameWidth() + 1;
 }
 

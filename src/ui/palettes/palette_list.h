@@ -68,6 +68,9 @@ class ColumnList : public QListView {
   // The height that shows every row in the columns of its width, so that
   // nothing needs scrolling.
   int HeightForAllRows() const;
+  // The height that shows this many lines of rows.
+  int HeightForLines(int lines) const;
+  int RowHeight() const;
 
   // Shows the rows of the palette list and copies a row's text on a click.
   void ShowPalette(PaletteList kind, Platform& platform, InsertHook copied);
@@ -86,7 +89,6 @@ class ColumnList : public QListView {
   // The width the columns share: the view's, less the frame and a vertical
   // scroll bar's room, so that the columns stay the same with or without it.
   int ColumnsWidth() const;
-  int RowHeight() const;
   int columns_;
   // The width the widest row needs, measured when the rows or the font change.
   int widestRow_ = 0;

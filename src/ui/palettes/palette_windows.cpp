@@ -100,6 +100,16 @@ void ListForm::GrowToShowAllRows(int room) {
   setFixedHeight(height() + grown);
 }
 
+bool ListForm::Shrink() {
+  constexpr int kFewestLines = 4;
+  auto* list = findChild<ColumnList*>();
+  const int lower = list->height() - list->RowHeight();
+  if (lower < list->HeightForLines(kFewestLines)) return false;
+  list->setFixedHeight(lower);
+  setFixedHeight(height() - list->RowHeight());
+  return true;
+}
+
 MathForm::MathForm(Platform& platform, const InsertHook& copied)
     : PaletteForm(nullptr, kSizableWindow) {
   SetUpWindow(this, platform, "MathForm", "Math Functions", {4800, 2865}, false);
@@ -145,14 +155,16 @@ PaletteWindows::~PaletteWindows() {
   for (QPointer<MathForm>& math : ownedMath_) delete math.data();
 }
 
-void PaletteWindows::Show(Palette palette) { Show(palette, true); }
+bool PaletteWindows::Show(Palette palette) { return Show(palette, true); }
 
-void PaletteWindows::Show(Palette palette, bool activate) {
+bool PaletteWindows::Show(Palette palette, bool activate) {
   QWidget* form = Loaded(palette);
+  if (!form) return false;
   form->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
   form->show();
   form->raise();
   if (activate) form->activateWindow();
+  return true;
 }
 
 QWidget* PaletteWindows::Loaded(Palette palette) {
@@ -170,6 +182,7 @@ QWidget* PaletteWindows::Loaded(Palette palette) {
 }
 
 // The main window keeps the keyboard: the user starts by typing a menu name.
+// A window the screen has no room for is left to the main window's panel.
 void PaletteWindows::ShowAll() {
   showAllPending_ = false;
   for (Palette palette : {Palette::Symbols, Palette::Custom, Palette::Math, Palette::Commands})
@@ -227,13 +240,17 @@ Form* PaletteWindows::Adopt(QPointer<Form>& slot, Form* form, QPoint place) {
   for (ColumnList* list : form->template findChildren<ColumnList*>())
     connect(list, &ColumnList::refused, this, &PaletteWindows::refused);
   // Where it was left, or beside the main window, whole on the screen and
-  // clear of the main window and the other palettes.
+  // clear of the main window and the other palettes; smaller where that helps.
   std::vector<QRect> taken;
   for (QWidget* other : std::initializer_list<QWidget*>{symbols_, math_, custom_, commands_})
     if (other && other != form)
       taken.emplace_back(other->frameGeometry().topLeft(), OuterSize(other));
-  PlaceBesideOwner(form, main_, QStringLiteral("windows/%1").arg(form->objectName()), place,
-                   std::move(taken));
+  const QString key = QStringLiteral("windows/%1").arg(form->objectName());
+  while (!PlaceClearOfOwner(form, main_, key, place, taken))
+    if (!form->Shrink()) {
+      delete form;
+      return nullptr;
+    }
   // The native window now, so the frame of a window loaded hidden is known
   // when the next window is placed below it.
   form->winId();
@@ -246,16 +263,29 @@ Form* PaletteWindows::Adopt(QPointer<Form>& slot, Form* form, QPoint place) {
 // symbols above the math and custom windows, the commands below the main window.
 int PaletteWindows::FrameHeight() const { return OuterSize(main_).height() - main_->height(); }
 
+// A place given from the main window's frame's top-left corner.
+QPoint PaletteWindows::FromMain(int right, int down) const {
+  return main_->frameGeometry().topLeft() + QPoint(right, down);
+}
+
+// The outer height of the palette's window, loaded hidden if need be; 0 when
+// the screen has no room for it.
+int PaletteWindows::LoadedHeight(Palette palette) {
+  QWidget* form = Loaded(palette);
+  return form ? OuterSize(form).height() : 0;
+}
+
 ListForm* PaletteWindows::LoadSymbols() {
-  const QPoint place(OuterSize(main_).width(), 0);
+  const QPoint place = FromMain(OuterSize(main_).width(), 0);
   auto* symbols = new ListForm(Palette::Symbols, platform_, folder_, copied_, main_);
-  symbols->GrowToShowAllRows(ScreenAreaFor(main_->frameGeometry()).height() - 3 * FrameHeight() -
+  const QRect main = main_->frameGeometry();
+  symbols->GrowToShowAllRows(ScreenAreaFor(main).bottom() + 1 - main.top() - 3 * FrameHeight() -
                              Px(2865) - Px(3525));
   return Adopt(symbols_, symbols, place);
 }
 
 MathForm* PaletteWindows::LoadMath() {
-  const QPoint place(OuterSize(main_).width(), OuterSize(Loaded(Palette::Symbols)).height());
+  const QPoint place = FromMain(OuterSize(main_).width(), LoadedHeight(Palette::Symbols));
   auto* math = new MathForm(platform_, copied_);
   ownedMath_.erase(std::remove_if(ownedMath_.begin(), ownedMath_.end(),
                                   [](const QPointer<MathForm>& old) { return old.isNull(); }),
@@ -265,13 +295,13 @@ MathForm* PaletteWindows::LoadMath() {
 }
 
 CustomForm* PaletteWindows::LoadCustom() {
-  const QPoint place(OuterSize(main_).width(), OuterSize(Loaded(Palette::Symbols)).height() +
-                                                   OuterSize(Loaded(Palette::Math)).height());
+  const QPoint place = FromMain(OuterSize(main_).width(),
+                                LoadedHeight(Palette::Symbols) + LoadedHeight(Palette::Math));
   return Adopt(custom_, new CustomForm(platform_, folder_, copied_, main_), place);
 }
 
 ListForm* PaletteWindows::LoadCommands() {
-  const QPoint place(0, OuterSize(main_).height());
+  const QPoint place = FromMain(0, OuterSize(main_).height());
   auto* commands = new ListForm(Palette::Commands, platform_, folder_, copied_, main_);
   // No wider than the main window, so that below it it stays clear of the
   // windows on its right.

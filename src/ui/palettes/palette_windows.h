@@ -31,6 +31,9 @@ class PaletteForm : public QWidget {
   Q_OBJECT
  public:
   PaletteForm(QWidget* parent, Qt::WindowFlags flags);
+  // Makes the window a step smaller, so that it may fit where the screen has
+  // less room; false when it cannot be smaller.
+  virtual bool Shrink() { return false; }
 
  signals:
   void unloaded();
@@ -48,6 +51,8 @@ class ListForm : public PaletteForm {
   // Grows the window, up to `room` pixels high, until the list shows every
   // row in its columns and needs no scrolling sideways.
   void GrowToShowAllRows(int room);
+  // A line of rows less, down to a few lines.
+  bool Shrink() override;
 };
 
 class MathForm : public PaletteForm {
@@ -65,8 +70,10 @@ class CustomForm : public PaletteForm {
 
 // The palette windows of one main window. A window is loaded when it is first
 // shown or shown again after the user closed it: it is built, fills its list
-// and places itself from the outer sizes the other windows have at that
-// moment. The main window closes all four once it may close itself.
+// and places itself beside the main window, from the outer sizes the other
+// windows have at that moment; never over the main window nor off the screen,
+// so a window the screen has no room for is not loaded. The main window closes all four once it may
+// close itself.
 class PaletteWindows : public QObject {
   Q_OBJECT
  public:
@@ -74,11 +81,14 @@ class PaletteWindows : public QObject {
                  InsertHook copied);
   ~PaletteWindows() override;
 
-  // Loads the window if needed, then makes it visible.
-  void Show(Palette palette);
+  // Loads the window if needed, then makes it visible; false, and nothing
+  // shown, when the screen has no room for it beside the main window.
+  bool Show(Palette palette);
   // Shows all four, in start-up order, once the main window is on the screen
   // and its frame is known.
   void ShowAllWhenMainWindowAppears();
+  // Whether the start-up show waits for the main window to appear.
+  bool StartUpShowPending() const { return showAllPending_; }
   // Closes the loaded windows and forgets a pending start-up show.
   void CloseAll();
 
@@ -102,14 +112,18 @@ class PaletteWindows : public QObject {
   MathForm* LoadMath();
   CustomForm* LoadCustom();
   ListForm* LoadCommands();
-  void Show(Palette palette, bool activate);
-  // The window, loaded first when it is not.
+  bool Show(Palette palette, bool activate);
+  // The window, loaded first when it is not; nullptr when it has no room.
   QWidget* Loaded(Palette palette);
   void ShowAll();
-  // Places a loaded window, forgets it when the user closes it.
+  // Places a loaded window clear of the main window and the other palettes,
+  // smaller if need be, and forgets it when the user closes it; deletes it
+  // and returns nullptr when the screen has no such place.
   template <typename Form>
   Form* Adopt(QPointer<Form>& slot, Form* form, QPoint place);
   QSize OuterSize(QWidget* window) const;
+  QPoint FromMain(int right, int down) const;
+  int LoadedHeight(Palette palette);
   // The height the window manager's frame adds to a window.
   int FrameHeight() const;
 
