@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -144,21 +145,27 @@ std::optional<QPoint> FreePlaceBeside(QSize outer, QPoint preferred, const QRect
   return std::nullopt;
 }
 
-QPoint PlaceBeside(QSize outer, QPoint preferred, const QRect& main,
+QPoint PlaceBeside(QSize outer, QPoint preferred, const QRect& main, int mainHead,
                    const std::vector<QRect>& taken, const QRect& area) {
   if (std::optional<QPoint> free = FreePlaceBeside(outer, preferred, main, taken, area))
     return *free;
-  // Off the main window though over another; failing that, over as little of
-  // it as the screen allows.
+  // Off the main window though over another; failing that, clear of its title
+  // and menu bars, so that its name stays in sight and it can be moved, and
+  // over as little of it as the screen allows.
   std::vector<QRect> slid;
   for (QPoint corner : CandidateCorners(outer, preferred, main, taken))
     slid.push_back(MovedInside(QRect(corner, outer), area));
   for (const QRect& frame : slid)
     if (!Overlap(frame, main)) return frame.topLeft();
+  slid.push_back(MovedInside(
+      QRect(area.bottomRight() - QPoint(outer.width(), outer.height()) + QPoint(1, 1), outer),
+      area));
+  const QRect head(main.topLeft(), QSize(main.width(), mainHead));
+  auto cost = [&](const QRect& frame) {
+    return std::pair(frame.intersects(head), AreaOf(frame.intersected(main)));
+  };
   return std::min_element(slid.begin(), slid.end(),
-                          [&](const QRect& a, const QRect& b) {
-                            return AreaOf(a.intersected(main)) < AreaOf(b.intersected(main));
-                          })
+                          [&](const QRect& a, const QRect& b) { return cost(a) < cost(b); })
       ->topLeft();
 }
 
@@ -220,10 +227,14 @@ void PlaceBesideOwner(QWidget* window, const QWidget* owner, const QString& key,
   const QRect main = owner->frameGeometry();
   const QSize outer = OuterSize(window, owner);
   const std::optional<QPoint> remembered = RememberedAndFree(key, outer, main, taken);
-  MoveAndRemember(
-      window,
-      remembered ? *remembered : PlaceBeside(outer, preferred, main, taken, ScreenAreaFor(main)),
-      key);
+  // The owner's title bar and menu bar, from the top of its frame.
+  const auto* menus = owner->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+  const int head = owner->geometry().top() - main.top() + (menus ? menus->geometry().bottom() : 0);
+  MoveAndRemember(window,
+                  remembered
+                      ? *remembered
+                      : PlaceBeside(outer, preferred, main, head, taken, ScreenAreaFor(main)),
+                  key);
 }
 
 bool PlaceClearOfOwner(QWidget* window, const QWidget* owner, const QString& key, QPoint preferred,

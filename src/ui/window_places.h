@@ -33,9 +33,10 @@ std::optional<QPoint> FreePlaceBeside(QSize outer, QPoint preferred, const QRect
                                       const std::vector<QRect>& taken, const QRect& area);
 
 // The free place as above; when there is none, a candidate slid into the
-// area that is off `main` (though over another window), else the one over
-// least of `main`.
-QPoint PlaceBeside(QSize outer, QPoint preferred, const QRect& main,
+// area that is off `main` (though over another window), else the one (or the
+// area's bottom-right corner) that leaves the top `mainHead` pixels of `main`
+// (its title and menu bars) clear and covers least of it.
+QPoint PlaceBeside(QSize outer, QPoint preferred, const QRect& main, int mainHead,
                    const std::vector<QRect>& taken, const QRect& area);
 
 // The corner of the window's frame the settings keep under `key`, when a

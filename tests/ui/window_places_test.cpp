@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -155,12 +156,15 @@ void WindowPlacesTest::windowsOpenWholeAndBesideTheMainWindow() {
     QVERIFY(test::Reactivate(form_.get()));
   }
 
-  // The Calculator Screen opens beside the main window where there is room.
+  // The Calculator Screen opens beside the main window where there is room;
+  // where there is none, the main window's title and menu bars stay in sight.
   form_->findChild<QAction*>("previewmenubar")->setChecked(true);
   const QRect preview = Preview()->frameGeometry();
   QVERIFY(ScreenArea().contains(preview));
   const QRect main = form_->frameGeometry();
   if (ScreenArea().width() - main.width() >= preview.width()) QVERIFY(!preview.intersects(main));
+  const int head = form_->geometry().top() - main.top() + form_->menuBar()->geometry().bottom();
+  QVERIFY(!preview.intersects(QRect(main.topLeft(), QSize(main.width(), head))));
 }
 
 void WindowPlacesTest::rememberedPlacesAreCheckedAgainstTheScreens_data() {
