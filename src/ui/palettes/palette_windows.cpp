@@ -44,6 +44,10 @@ void SetUpWindow(QWidget* form, Platform& platform, const char* name, const char
     form->resize(size);
 }
 
+// The client sizes of the math and custom windows, in twips.
+constexpr QSize kMathClientTwips(4800, 2865);
+constexpr QSize kCustomClientTwips(4830, 3525);
+
 ControlRow ListRow(Place place) {
   return {.name = "List1", .place = place, .tip = kTipInsert, .font = Font::Calc};
 }
@@ -112,7 +116,7 @@ bool ListForm::Shrink() {
 
 MathForm::MathForm(Platform& platform, const InsertHook& copied)
     : PaletteForm(nullptr, kSizableWindow) {
-  SetUpWindow(this, platform, "MathForm", "Math Functions", {4800, 2865}, false);
+  SetUpWindow(this, platform, "MathForm", "Math Functions", kMathClientTwips, false);
   ControlTable table(platform, this);
   auto* frame = table.Add<QWidget>({.name = "FrameMath",
                                     .place = {0, 0, 5175, 3015},
@@ -125,7 +129,7 @@ MathForm::MathForm(Platform& platform, const InsertHook& copied)
 CustomForm::CustomForm(Platform& platform, const std::filesystem::path& folder,
                        const InsertHook& copied, QWidget* owner)
     : PaletteForm(owner, kFixedDialog) {
-  SetUpWindow(this, platform, "CustomForm", "Custom Commands", {4830, 3525}, true);
+  SetUpWindow(this, platform, "CustomForm", "Custom Commands", kCustomClientTwips, true);
   SetBackColour(this, kCustomBlue);
   ControlTable table(platform, this);
   // The field stands a little in from the window's edge, where the window
@@ -280,7 +284,7 @@ ListForm* PaletteWindows::LoadSymbols() {
   auto* symbols = new ListForm(Palette::Symbols, platform_, folder_, copied_, main_);
   const QRect main = main_->frameGeometry();
   symbols->GrowToShowAllRows(ScreenAreaFor(main).bottom() + 1 - main.top() - 3 * FrameHeight() -
-                             Px(2865) - Px(3525));
+                             Px(kMathClientTwips.height()) - Px(kCustomClientTwips.height()));
   return Adopt(symbols_, symbols, place);
 }
 
