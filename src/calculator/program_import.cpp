@@ -100,33 +100,6 @@ std::string TooManyEntries(int menu) {
   return "Menu " + std::to_string(menu) + " has more than 10 entries; a menu holds at most 10.";
 }
 
-// Custom ... EndCustm: names and entries in order.
-std::string ReadCustom(const std::vector<std::string>& lines, std::size_t custom, MenuBar& bar) {
-  const auto end =
-      std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(custom), lines.end(),
-                   [](const std::string& line) { return Trim(line) == grammar::kEndCustom; });
-  if (end == lines.end()) return "The program has Custom but no EndCustm.";
-  int menu = 0;
-  int entries = 0;
-  for (auto line = lines.begin() + static_cast<std::ptrdiff_t>(custom) + 1; line != end; ++line) {
-    const std::string_view statement = Trim(*line);
-    if (statement.empty()) continue;
-    if (const auto title = WholeKeywordString(statement, grammar::kTitle)) {
-      if (menu == kMaxMenus) return TooManyMenus();
-      menu = bar.AddMenu(*title);
-      entries = 0;
-    } else if (const auto item = WholeKeywordString(statement, grammar::kItem)) {
-      if (menu == 0) return "An entry comes before the first menu's Title: " + Quote(statement);
-      if (entries == kEntries) return TooManyEntries(menu);
-      bar.Menus(menu).Item(++entries) = *item;
-    } else {
-      return "Between Custom and EndCustm stands a statement that is not a Title or an Item: " +
-             Quote(statement);
-    }
-  }
-  return {};
-}
-
 // Toolbar ... EndTBar, then the labels: names, entries at the places their
 // labels give, and the text each label sends (the entry's first description).
 std::string ReadToolbar(const std::vector<std::string>& lines, std::size_t toolbar, MenuBar& bar) {
@@ -325,6 +298,8 @@ struct MenuBlock {
   bool custom = false;
 };
 
+std::string BlockName(bool custom) { return custom ? "Custom … EndCustm" : "Toolbar … EndTBar"; }
+
 // The first Custom ... EndCustm block of any program (else its first Toolbar
 // ... EndTBar): its titles and entries become the bar, and what the bar cannot
 // hold is named in the notes: other statements, a title's jump, entries'
@@ -335,14 +310,14 @@ ImportedProgram ReadMenuBlock(const std::vector<std::string>& lines) {
   std::vector<std::size_t> nextEndCustm(lines.size(), last), nextEndTBar(lines.size(), last);
   for (std::size_t i = last; i-- > 0;) {
     const std::string_view statement = Trim(lines[i]);
-    nextEndCustm[i] = statement == "EndCustm" ? i : nextEndCustm[i + 1];
-    nextEndTBar[i] = statement == "EndTBar" ? i : nextEndTBar[i + 1];
+    nextEndCustm[i] = statement == grammar::kEndCustom ? i : nextEndCustm[i + 1];
+    nextEndTBar[i] = statement == grammar::kEndToolbar ? i : nextEndTBar[i + 1];
   }
   std::vector<MenuBlock> blocks;
   for (std::size_t i = 2; i < last; ++i) {
     const std::string_view statement = Trim(lines[i]);
-    if (statement != "Custom" && statement != "Toolbar") continue;
-    const bool custom = statement == "Custom";
+    if (statement != grammar::kCustom && statement != grammar::kToolbar) continue;
+    const bool custom = statement == grammar::kCustom;
     const std::size_t end = (custom ? nextEndCustm : nextEndTBar)[i];
     if (end == last) continue;  // never closed: not a block
     blocks.push_back({i, end, custom});
@@ -365,7 +340,7 @@ ImportedProgram ReadMenuBlock(const std::vector<std::string>& lines) {
     const std::string_view statement = Trim(lines[i]);
     std::string_view rest;
     if (statement.empty()) continue;
-    if (const auto title = KeywordString(statement, "Title", rest)) {
+    if (const auto title = KeywordString(statement, grammar::kTitle, rest)) {
       if (result.bar.MenuCount == kMaxMenus) {
         notes.push_back("The menu " + InQuotes(*title) +
                         " and its entries are not taken: a menu bar holds at most 8 menus.");
@@ -381,7 +356,7 @@ ImportedProgram ReadMenuBlock(const std::vector<std::string>& lines) {
       } else if (!rest.empty()) {
         inBlock.push_back(statement);
       }
-    } else if (const auto item = KeywordString(statement, "Item", rest)) {
+    } else if (const auto item = KeywordString(statement, grammar::kItem, rest)) {
       if (menu < 0) continue;
       if (menu == 0) {
         notes.push_back("An entry before the first menu's Title is not taken: " + Quote(statement));
@@ -396,7 +371,7 @@ ImportedProgram ReadMenuBlock(const std::vector<std::string>& lines) {
       inBlock.push_back(statement);
     }
   }
-  const std::string blockName = block.custom ? "Custom … EndCustm" : "Toolbar … EndTBar";
+  const std::string blockName = BlockName(block.custom);
   if (!inBlock.empty()) {
     notes.push_back("Statements in " + blockName +
                     " that are not a Title or an Item are not taken: " + Examples(inBlock) + ".");
@@ -417,12 +392,11 @@ ImportedProgram ReadMenuBlock(const std::vector<std::string>& lines) {
     }
     const std::string_view statement = Trim(lines[i]);
     // CustmOn belongs to a Custom menu: it shows it.
-    if (!statement.empty() && !(block.custom && statement == "CustmOn"))
+    if (!statement.empty() && !(block.custom && statement == grammar::kCustomOn))
       others.push_back(statement);
   }
   if (otherBlocks.size() == 1) {
-    notes.push_back(std::string("A second menu block (") +
-                    (otherBlocks.front()->custom ? "Custom … EndCustm" : "Toolbar … EndTBar") +
+    notes.push_back(std::string("A second menu block (") + BlockName(otherBlocks.front()->custom) +
                     ") is not taken.");
   } else if (otherBlocks.size() > 1) {
     notes.push_back(std::to_string(otherBlocks.size()) + " more menu blocks are not taken.");
@@ -456,8 +430,9 @@ ImportedProgram ImportProgramText(std::string_view bytes) {
   for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
     const std::string_view statement = Trim(lines[i]);
     if (statement == grammar::kCustom) {
+      // Read below as any program's menu block; this is said when it has none.
       result.form = ProgramForm::Standard;
-      error = ReadCustom(lines, i, result.bar);
+      error = "The program has Custom but no EndCustm.";
     } else if (statement == grammar::kToolbar) {
       result.form = ProgramForm::Eqw;
       error = ReadToolbar(lines, i, result.bar);
