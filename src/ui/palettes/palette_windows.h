@@ -72,8 +72,8 @@ class CustomForm : public PaletteForm {
 // shown or shown again after the user closed it: it is built, fills its list
 // and places itself beside the main window, from the outer sizes the other
 // windows have at that moment; never over the main window nor off the screen,
-// so a window the screen has no room for is not loaded. The main window closes all four once it may
-// close itself.
+// so a window the screen has no room for is not loaded. The main window
+// closes all four once it may close itself.
 class PaletteWindows : public QObject {
   Q_OBJECT
  public:
