@@ -354,7 +354,8 @@ void MainForm::ShowPalette(Palette palette, QWidget* panel) {
       if (panel->isVisible()) ShowDescriptionPanel();  // one custom list open, not two
       return;
     }
-    panels_.LoadCommandsAndCustom(session_.Folder());  // read afresh, as a window would be
+    if (panel == panels_.commandsPanel || panel == panels_.customPanel)
+      panels_.LoadCommandsAndCustom(session_.Folder());  // read afresh, as a window would be
   }
   SwitchPanel(panel, true);
   FocusFirstIn(panel);

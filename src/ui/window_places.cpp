@@ -221,22 +221,6 @@ void MoveAndRemember(QWidget* window, QPoint corner, const QString& key) {
 
 }  // namespace
 
-void PlaceBesideOwner(QWidget* window, const QWidget* owner, const QString& key, QPoint preferred,
-                      std::vector<QRect> taken) {
-  taken = OpenFramesBesides(window, owner, std::move(taken));
-  const QRect main = owner->frameGeometry();
-  const QSize outer = OuterSize(window, owner);
-  const std::optional<QPoint> remembered = RememberedAndFree(key, outer, main, taken);
-  // The owner's title bar and menu bar, from the top of its frame.
-  const auto* menus = owner->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-  const int head = owner->geometry().top() - main.top() + (menus ? menus->geometry().bottom() : 0);
-  MoveAndRemember(window,
-                  remembered
-                      ? *remembered
-                      : PlaceBeside(outer, preferred, main, head, taken, ScreenAreaFor(main)),
-                  key);
-}
-
 bool PlaceClearOfOwner(QWidget* window, const QWidget* owner, const QString& key, QPoint preferred,
                        std::vector<QRect> taken) {
   taken = OpenFramesBesides(window, owner, std::move(taken));
@@ -246,6 +230,20 @@ bool PlaceClearOfOwner(QWidget* window, const QWidget* owner, const QString& key
   if (!corner) corner = FreePlaceBeside(outer, preferred, main, taken, ScreenAreaFor(main));
   if (corner) MoveAndRemember(window, *corner, key);
   return corner.has_value();
+}
+
+void PlaceBesideOwner(QWidget* window, const QWidget* owner, const QString& key, QPoint preferred,
+                      std::vector<QRect> taken) {
+  if (PlaceClearOfOwner(window, owner, key, preferred, taken)) return;
+  taken = OpenFramesBesides(window, owner, std::move(taken));
+  const QRect main = owner->frameGeometry();
+  // The owner's title bar and menu bar, from the top of its frame.
+  const auto* menus = owner->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+  const int head = owner->geometry().top() - main.top() + (menus ? menus->geometry().bottom() : 0);
+  MoveAndRemember(
+      window,
+      PlaceBeside(OuterSize(window, owner), preferred, main, head, taken, ScreenAreaFor(main)),
+      key);
 }
 
 void PlaceMainWindow(QWidget* window) {
